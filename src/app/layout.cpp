@@ -1,0 +1,46 @@
+#include "app/layout.h"
+
+#include "app/yandor.h"
+
+namespace app {
+namespace {
+
+struct Layout {
+  int group1_width;
+  int group1_height;
+  int window_outer_width;
+  int window_outer_height;
+  int button1_top;
+  int button1_width;
+  int label9_top;
+  int group2_left;
+  int group3_left;
+};
+
+constexpr int kOutOfView = 5000;
+constexpr Layout kSettings{437, 277, 456, 313, 232, 417, 259, 8, kOutOfView};
+constexpr Layout kRunning{241, 189, 257, 226, 144, 225, 171, kOutOfView, 8};
+
+// The outer sizes were designed on a frame 10 pixels wider and 29 taller than the client area;
+// keeping the client area they imply makes the layout exact under any frame style.
+constexpr int kDesignFrameWidth = 10;
+constexpr int kDesignFrameHeight = 29;
+
+void Apply(TYandor& form, const Layout& layout) {
+  form.GroupBox1.SetWidth(layout.group1_width);
+  form.GroupBox1.SetHeight(layout.group1_height);
+  form.Form.SetClientSize(layout.window_outer_width - kDesignFrameWidth,
+                          layout.window_outer_height - kDesignFrameHeight);
+  form.Button1.SetTop(layout.button1_top);
+  form.Button1.SetWidth(layout.button1_width);
+  form.Label9.SetTop(layout.label9_top);
+  form.GroupBox2.SetLeft(layout.group2_left);
+  form.GroupBox3.SetLeft(layout.group3_left);
+}
+
+}  // namespace
+
+void ApplySettingsLayout(TYandor& form) { Apply(form, kSettings); }
+void ApplyRunningLayout(TYandor& form) { Apply(form, kRunning); }
+
+}  // namespace app

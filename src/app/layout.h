@@ -1,0 +1,12 @@
+#pragma once
+// The two arrangements of the main window: the settings while idle, the run summary while
+// running. The group not in use is moved out of view rather than hidden.
+
+namespace app {
+
+class TYandor;
+
+void ApplySettingsLayout(TYandor& form);
+void ApplyRunningLayout(TYandor& form);
+
+}  // namespace app

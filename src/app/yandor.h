@@ -1,0 +1,91 @@
+#pragma once
+// The main window TYandor: its controls as designed (positions within their container, starting
+// texts and states), the values shared by its handlers, and the wiring of every event to the
+// handler of the module it belongs to.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/shell.h"
+#include "forms/controls.h"
+#include "forms/timer.h"
+#include "platform/window_system.h"
+#include "settings/key_table.h"
+
+namespace app {
+
+namespace fonts {
+using forms::Font;
+inline constexpr Font kDefault{.height = 11, .bold = true};
+inline constexpr Font kSmall{.height = 8, .bold = true, .italic = true};
+inline constexpr Font kMedium{.height = 9, .bold = true};
+inline constexpr Font kMinutes{.height = 8, .bold = true};
+inline constexpr Font kList{.height = 9, .bold = false};
+}  // namespace fonts
+
+// Only 1 counts as set.
+struct Flags {
+  std::int32_t KeyChosen = 0;
+  std::int32_t WindowChosen = 0;
+};
+
+class TYandor {
+ public:
+  TYandor(platform::WindowSystem& windows, Shell& shell);
+  TYandor(const TYandor&) = delete;
+  TYandor& operator=(const TYandor&) = delete;
+
+  // Raised once the real window exists.
+  void FormCreate();
+  void FormClose();
+
+  platform::WindowSystem& windows;
+  Shell& shell;
+  Flags flags;
+
+  // clang-format off
+  forms::Window Form{{.bounds = {0, 0, 446, 284}, .text = u"Morvek Yandor", .font = fonts::kDefault}};
+  forms::GroupBox GroupBox1{&Form, {.bounds = {4, 4, 437, 277}, .text = u" Morvek Yandor ", .font = fonts::kDefault}};
+  forms::Label Label10{&GroupBox1, {.bounds = {380, 11, 46, 10}, .text = u"vers. 1.00", .font = fonts::kSmall}};
+  forms::GroupBox GroupBox2{&GroupBox1, {.bounds = {8, 19, 417, 206}, .text = u" Ayarlar ", .font = fonts::kDefault}};
+  forms::Label Label2{&GroupBox2, {.bounds = {29, 26, 31, 13}, .text = u"Tuş :", .font = fonts::kDefault}, forms::Alignment::Right};
+  forms::ComboBox ComboBox1{&GroupBox2, {.bounds = {64, 24, 145, 21}, .font = fonts::kDefault, .background = forms::Background::ButtonFace, .item_height = 13}, settings::KeyLabels()};
+  forms::Label Label3{&GroupBox2, {.bounds = {22, 50, 42, 13}, .text = u"Süre : ", .font = fonts::kDefault}, forms::Alignment::Right};
+  forms::Edit Edit1{&GroupBox2, {.bounds = {64, 48, 57, 20}, .text = u"500", .font = fonts::kMedium, .background = forms::Background::ButtonFace}};
+  forms::Label Label5{&GroupBox2, {.bounds = {125, 48, 72, 10}, .text = u"(max. 1-60000)", .font = fonts::kSmall, .font_color = forms::FontColor::WindowText}};
+  forms::Label Label4{&GroupBox2, {.bounds = {8, 73, 52, 13}, .text = u"Tekrar :", .font = fonts::kDefault}};
+  forms::Edit Edit2{&GroupBox2, {.bounds = {64, 72, 57, 20}, .text = u"500", .font = fonts::kMedium, .background = forms::Background::ButtonFace}};
+  forms::Label Label6{&GroupBox2, {.bounds = {125, 75, 84, 10}, .text = u"(max. 1-9999999)", .font = fonts::kSmall, .font_color = forms::FontColor::Black}};
+  forms::RadioButton RadioButton1{&GroupBox2, {.bounds = {8, 112, 193, 17}, .text = u"Tekrar bitince birşey yapma.", .font = fonts::kSmall}, true};
+  forms::RadioButton RadioButton2{&GroupBox2, {.bounds = {8, 128, 185, 17}, .text = u"Tekrar bitince haber ver.", .font = fonts::kSmall}};
+  forms::RadioButton RadioButton4{&GroupBox2, {.bounds = {8, 144, 185, 17}, .text = u"Tekrar bitince oyunu kapat.", .font = fonts::kSmall}};
+  forms::RadioButton RadioButton3{&GroupBox2, {.bounds = {8, 160, 185, 17}, .text = u"Tekrar bitince bilgisayarı kapat.", .font = fonts::kSmall}};
+  forms::RadioButton RadioButton5{&GroupBox2, {.bounds = {8, 176, 201, 17}, .text = u"                  dk. sonra bilgisayarı kapat", .font = fonts::kSmall}};
+  // Declared after RadioButton5 so it stands in front of the blank start of that caption.
+  forms::Edit Edit3{&GroupBox2, {.bounds = {27, 175, 49, 18}, .text = u"1", .font = fonts::kMinutes, .background = forms::Background::ButtonFace, .enabled = false}};
+  forms::Label Label1{&GroupBox2, {.bounds = {221, 24, 100, 13}, .text = u"Açık UO Listesi:", .font = fonts::kDefault}};
+  forms::Label Label7{&GroupBox2, {.bounds = {330, 26, 71, 10}, .text = u"(pencere seçin)", .font = fonts::kSmall, .font_color = forms::FontColor::Red}};
+  forms::ListBox ListBox1{&GroupBox2, {.bounds = {221, 43, 188, 134}, .font = fonts::kList, .background = forms::Background::ButtonFace, .item_height = 12}};
+  forms::Button Button2{&GroupBox2, {.bounds = {221, 184, 188, 17}, .text = u"Listeyi Yenile (refresh)", .font = fonts::kSmall}};
+  forms::GroupBox GroupBox3{&GroupBox1, {.bounds = {5000, 19, 225, 121}, .text = u" İşlemler ", .font = fonts::kSmall}};
+  forms::Label Label11{&GroupBox3, {.bounds = {8, 18, 61, 10}, .text = u"Seçilen Tuş : ", .font = fonts::kSmall}};
+  forms::Label Label12{&GroupBox3, {.bounds = {8, 34, 78, 10}, .text = u"Bekleme Süresi : ", .font = fonts::kSmall}};
+  forms::Label Label13{&GroupBox3, {.bounds = {8, 50, 67, 10}, .text = u"Tekrar Sayısı : ", .font = fonts::kSmall}};
+  forms::Label Label14{&GroupBox3, {.bounds = {8, 66, 34, 10}, .text = u"İşlem : ", .font = fonts::kSmall}};
+  forms::Label Label15{&GroupBox3, {.bounds = {8, 82, 45, 10}, .text = u"Pencere : ", .font = fonts::kSmall}};
+  forms::ProgressBar ProgressBar1{&GroupBox3, {.bounds = {8, 97, 161, 16}}, 100};
+  forms::Label Label8{&GroupBox3, {.bounds = {173, 95, 23, 10}, .text = u"0. sn", .font = fonts::kSmall}};
+  forms::Button Button1{&GroupBox1, {.bounds = {8, 232, 417, 25}, .text = u"İşlemi Başlat", .font = fonts::kMedium, .enabled = false}};
+  forms::Label Label9{&GroupBox1, {.bounds = {8, 259, 150, 12}, .text = u"Sistem Mesajı: Program açıldı.", .font = fonts::kMedium}};
+  // clang-format on
+
+  forms::Timer Timer1{0, false};     // the repeat tick
+  forms::Timer Timer3{1, false};     // the wait progress ticker
+  forms::Timer Timer4{1000, false};  // the delayed shutdown
+
+  // The virtual-key codes as decimal texts, parallel to the items of ComboBox1.
+  const std::vector<std::u16string> ComboBox2 = settings::KeyCodeTexts();
+};
+
+}  // namespace app

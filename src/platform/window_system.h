@@ -1,0 +1,35 @@
+#pragma once
+// The window-system operations the program needs, behind one interface: the Win32 build talks
+// to user32/kernel32, the tests to an in-memory desktop.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using WindowHandle = std::uintptr_t;
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+
+  // Calls visit once per top-level window, in the system's order, before returning.
+  virtual void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) = 0;
+  // Empty when nothing could be read.
+  virtual std::u16string ClassName(WindowHandle window) = 0;
+  virtual std::u16string Title(WindowHandle window) = 0;
+  // A top-level window of exactly that class and title.
+  virtual std::optional<WindowHandle> FindTopLevelWindow(std::u16string_view class_name,
+                                                         std::u16string_view title) = 0;
+  // False when the message could not be queued.
+  virtual bool PostKeyDown(WindowHandle window, int virtual_key) = 0;
+  virtual bool PostClose(WindowHandle window) = 0;
+  // Shuts the computer down now, through the system's own shutdown program.
+  virtual void RunShutdown() = 0;
+  virtual void Beep() = 0;
+};
+
+}  // namespace platform

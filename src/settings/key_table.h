@@ -1,0 +1,23 @@
+#pragma once
+// The keys the program can press, with the virtual-key code posted for each.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace settings {
+
+struct Key {
+  std::u16string_view label;
+  int code;
+};
+
+// In the order the key selector lists them; the labels are the program's own words.
+extern const std::array<Key, 38> kKeyTable;
+
+std::vector<std::u16string> KeyLabels();
+// The codes as decimal texts, parallel to the labels.
+std::vector<std::u16string> KeyCodeTexts();
+
+}  // namespace settings

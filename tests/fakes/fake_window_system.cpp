@@ -1,0 +1,70 @@
+#include "fakes/fake_window_system.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace fakes {
+
+platform::WindowHandle FakeWindowSystem::Open(std::u16string class_name, std::u16string title) {
+  const platform::WindowHandle handle = next_handle_++;
+  windows_.insert(windows_.begin(), {handle, std::move(class_name), std::move(title)});
+  return handle;
+}
+
+void FakeWindowSystem::Close(platform::WindowHandle window) {
+  std::erase_if(windows_, [&](const FakeWindow& w) { return w.handle == window; });
+}
+
+FakeWindow& FakeWindowSystem::Window(platform::WindowHandle window) {
+  FakeWindow* found = Find(window);
+  if (found == nullptr) throw std::out_of_range("no such fake window");
+  return *found;
+}
+
+void FakeWindowSystem::EnumerateTopLevelWindows(
+    const std::function<void(platform::WindowHandle)>& visit) {
+  // A copy, so a visit may open or close windows.
+  const std::vector<FakeWindow> snapshot = windows_;
+  for (const FakeWindow& window : snapshot) visit(window.handle);
+}
+
+std::u16string FakeWindowSystem::ClassName(platform::WindowHandle window) {
+  const FakeWindow* found = Find(window);
+  return found != nullptr ? found->class_name : std::u16string();
+}
+
+std::u16string FakeWindowSystem::Title(platform::WindowHandle window) {
+  const FakeWindow* found = Find(window);
+  return found != nullptr ? found->title : std::u16string();
+}
+
+std::optional<platform::WindowHandle> FakeWindowSystem::FindTopLevelWindow(
+    std::u16string_view class_name, std::u16string_view title) {
+  for (const FakeWindow& window : windows_) {
+    if (window.class_name == class_name && window.title == title) return window.handle;
+  }
+  return std::nullopt;
+}
+
+bool FakeWindowSystem::PostKeyDown(platform::WindowHandle window, int virtual_key) {
+  return Post(window, Posted::KeyDown, virtual_key);
+}
+
+bool FakeWindowSystem::PostClose(platform::WindowHandle window) {
+  return Post(window, Posted::Close, 0);
+}
+
+FakeWindow* FakeWindowSystem::Find(platform::WindowHandle window) {
+  auto it = std::find_if(windows_.begin(), windows_.end(),
+                         [&](const FakeWindow& w) { return w.handle == window; });
+  return it != windows_.end() ? &*it : nullptr;
+}
+
+bool FakeWindowSystem::Post(platform::WindowHandle window, Posted message, int virtual_key) {
+  const FakeWindow* found = Find(window);
+  if (found == nullptr || found->refuses_posts) return false;
+  posted.push_back({window, message, virtual_key});
+  return true;
+}
+
+}  // namespace fakes

@@ -1,0 +1,57 @@
+#pragma once
+// An in-memory desktop: top-level windows with a class and a title, and every message posted
+// to them.
+
+#include <string>
+#include <vector>
+
+#include "platform/window_system.h"
+
+namespace fakes {
+
+struct FakeWindow {
+  platform::WindowHandle handle;
+  std::u16string class_name;
+  std::u16string title;
+  bool refuses_posts = false;  // a client whose message queue is full
+};
+
+enum class Posted { KeyDown, Close };
+
+struct PostedMessage {
+  platform::WindowHandle window;
+  Posted message;
+  int virtual_key;  // 0 for a close
+  bool operator==(const PostedMessage&) const = default;
+};
+
+class FakeWindowSystem : public platform::WindowSystem {
+ public:
+  // Opens a window on top of the others, as a newly created window is.
+  platform::WindowHandle Open(std::u16string class_name, std::u16string title);
+  void Close(platform::WindowHandle window);
+  FakeWindow& Window(platform::WindowHandle window);
+
+  std::vector<PostedMessage> posted;
+  int shutdowns = 0;
+  int beeps = 0;
+
+  void EnumerateTopLevelWindows(const std::function<void(platform::WindowHandle)>& visit) override;
+  std::u16string ClassName(platform::WindowHandle window) override;
+  std::u16string Title(platform::WindowHandle window) override;
+  std::optional<platform::WindowHandle> FindTopLevelWindow(std::u16string_view class_name,
+                                                           std::u16string_view title) override;
+  bool PostKeyDown(platform::WindowHandle window, int virtual_key) override;
+  bool PostClose(platform::WindowHandle window) override;
+  void RunShutdown() override { ++shutdowns; }
+  void Beep() override { ++beeps; }
+
+ private:
+  FakeWindow* Find(platform::WindowHandle window);
+  bool Post(platform::WindowHandle window, Posted message, int virtual_key);
+
+  std::vector<FakeWindow> windows_;  // top of the z-order first
+  platform::WindowHandle next_handle_ = 0x100;
+};
+
+}  // namespace fakes
