@@ -61,9 +61,9 @@ class TYandor {
   forms::RadioButton RadioButton2{&GroupBox2, {.bounds = {8, 128, 185, 17}, .text = u"Tekrar bitince haber ver.", .font = fonts::kSmall}};
   forms::RadioButton RadioButton4{&GroupBox2, {.bounds = {8, 144, 185, 17}, .text = u"Tekrar bitince oyunu kapat.", .font = fonts::kSmall}};
   forms::RadioButton RadioButton3{&GroupBox2, {.bounds = {8, 160, 185, 17}, .text = u"Tekrar bitince bilgisayarı kapat.", .font = fonts::kSmall}};
-  forms::RadioButton RadioButton5{&GroupBox2, {.bounds = {8, 176, 201, 17}, .text = u"                  dk. sonra bilgisayarı kapat", .font = fonts::kSmall}};
-  // Declared after RadioButton5 so it stands in front of the blank start of that caption.
+  // Declared before RadioButton5 so it stands in front of the blank start of that caption.
   forms::Edit Edit3{&GroupBox2, {.bounds = {27, 175, 49, 18}, .text = u"1", .font = fonts::kMinutes, .background = forms::Background::ButtonFace, .enabled = false}};
+  forms::RadioButton RadioButton5{&GroupBox2, {.bounds = {8, 176, 201, 17}, .text = u"                  dk. sonra bilgisayarı kapat", .font = fonts::kSmall}};
   forms::Label Label1{&GroupBox2, {.bounds = {221, 24, 100, 13}, .text = u"Açık UO Listesi:", .font = fonts::kDefault}};
   forms::Label Label7{&GroupBox2, {.bounds = {330, 26, 71, 10}, .text = u"(pencere seçin)", .font = fonts::kSmall, .font_color = forms::FontColor::Red}};
   forms::ListBox ListBox1{&GroupBox2, {.bounds = {221, 43, 188, 134}, .font = fonts::kList, .background = forms::Background::ButtonFace, .item_height = 12}};

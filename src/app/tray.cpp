@@ -1,0 +1,43 @@
+#include "app/tray.h"
+
+#include "app/yandor.h"
+
+namespace app {
+
+const std::array<TrayMenuItem, 4> kPopupMenu1{{
+    {u"Göster", Gster1Click},
+    {u"Gizle", Gizle1Click},
+    {u"-", nullptr},
+    {u"Kapat", Kapat1Click},
+}};
+
+void CoolTrayIcon1Click(TYandor& form) { form.shell.Restore(); }
+
+void Gster1Click(TYandor& form) {
+  form.shell.Restore();
+  form.shell.BringForward();
+}
+
+void Gizle1Click(TYandor& form) { form.shell.Minimise(); }
+
+void Kapat1Click(TYandor& form) { form.shell.Terminate(); }
+
+std::u16string_view CutForTray(std::u16string_view text, std::size_t max_units) {
+  if (text.size() <= max_units) return text;
+  std::size_t length = max_units;
+  // Keep a surrogate pair whole: drop a high surrogate whose partner would be cut off.
+  const char16_t last = text[length - 1];
+  if (last >= 0xD800 && last <= 0xDBFF) --length;
+  return text.substr(0, length);
+}
+
+void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view text) {
+  form.shell.ShowNotice(CutForTray(title, kNoticeTitleMax), CutForTray(text, kNoticeTextMax));
+}
+
+void Warn(TYandor& form, std::u16string_view text) {
+  ShowNotice(form, u"Dikkat!", text);
+  form.windows.Beep();
+}
+
+}  // namespace app

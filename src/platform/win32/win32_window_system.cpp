@@ -1,0 +1,87 @@
+#include "platform/win32/win32_window_system.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/win32/wide_text.h"
+
+namespace platform {
+namespace {
+
+HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+
+BOOL CALLBACK VisitWindow(HWND window, LPARAM visit) {
+  (*reinterpret_cast<const std::function<void(WindowHandle)>*>(visit))(
+      reinterpret_cast<WindowHandle>(window));
+  return TRUE;
+}
+
+}  // namespace
+
+void Win32WindowSystem::EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) {
+  EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&visit));
+}
+
+std::u16string Win32WindowSystem::ClassName(WindowHandle window) {
+  wchar_t name[257];  // class names are at most 256 characters
+  const int length = GetClassNameW(ToHwnd(window), name, 257);
+  return FromWide(name, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+std::u16string Win32WindowSystem::Title(WindowHandle window) {
+  // InternalGetWindowText reads the stored title without sending a message, so a hung game
+  // client cannot block us; the buffer grows until the whole title fits.
+  std::vector<wchar_t> buffer(256);
+  for (;;) {
+    const int length =
+        InternalGetWindowText(ToHwnd(window), buffer.data(), static_cast<int>(buffer.size()));
+    if (length <= 0) return {};
+    if (static_cast<std::size_t>(length) < buffer.size() - 1) {
+      return FromWide(buffer.data(), static_cast<std::size_t>(length));
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::optional<WindowHandle> Win32WindowSystem::FindTopLevelWindow(std::u16string_view class_name,
+                                                                  std::u16string_view title) {
+  // FindWindowW compares titles without regard to case; the game window must match exactly.
+  std::optional<WindowHandle> found;
+  EnumerateTopLevelWindows([&](WindowHandle window) {
+    if (!found && ClassName(window) == class_name && Title(window) == title) found = window;
+  });
+  return found;
+}
+
+bool Win32WindowSystem::PostKeyDown(WindowHandle window, int virtual_key) {
+  return PostMessageW(ToHwnd(window), WM_KEYDOWN, static_cast<WPARAM>(virtual_key), 0) != 0;
+}
+
+bool Win32WindowSystem::PostClose(WindowHandle window) {
+  return PostMessageW(ToHwnd(window), WM_CLOSE, 0, 0) != 0;
+}
+
+void Win32WindowSystem::RunShutdown() {
+  // By absolute path from the system folder: no search path can put another program there.
+  wchar_t system_dir[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(system_dir, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return;
+  std::wstring program = std::wstring(system_dir, length) + L"\\shutdown.exe";
+  std::wstring command_line = L"\"" + program + L"\" -s -t 00";
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_HIDE;
+  PROCESS_INFORMATION process{};
+  if (CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE,
+                     CREATE_NO_WINDOW, nullptr, system_dir, &startup, &process)) {
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+}
+
+void Win32WindowSystem::Beep() { MessageBeep(MB_OK); }
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/window_system.h"
+
+namespace platform {
+
+class Win32WindowSystem : public WindowSystem {
+ public:
+  void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) override;
+  std::u16string ClassName(WindowHandle window) override;
+  std::u16string Title(WindowHandle window) override;
+  std::optional<WindowHandle> FindTopLevelWindow(std::u16string_view class_name,
+                                                 std::u16string_view title) override;
+  bool PostKeyDown(WindowHandle window, int virtual_key) override;
+  bool PostClose(WindowHandle window) override;
+  void RunShutdown() override;
+  void Beep() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,315 @@
+#include "shell/control_windows.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "forms/controls.h"
+#include "platform/win32/wide_text.h"
+
+namespace shell {
+namespace {
+
+using forms::ControlKind;
+
+// A drop-down list's window height includes its open list.
+constexpr int kComboListHeight = 200;
+constexpr int kFirstControlId = 100;
+
+struct WindowKind {
+  const wchar_t* class_name;
+  DWORD style;
+  DWORD ex_style;
+};
+
+WindowKind KindOf(const forms::Control& control) {
+  switch (control.kind()) {
+    case ControlKind::GroupBox:
+      return {L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT};
+    case ControlKind::Label: {
+      const auto& label = static_cast<const forms::Label&>(control);
+      const DWORD alignment = label.alignment() == forms::Alignment::Right ? SS_RIGHT : SS_LEFT;
+      return {L"STATIC", SS_NOPREFIX | alignment, 0};
+    }
+    case ControlKind::Button:
+      return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
+    case ControlKind::Edit:
+      return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case ControlKind::ComboBox:
+      return {L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
+    case ControlKind::ListBox:
+      return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
+              WS_EX_CLIENTEDGE};
+    case ControlKind::RadioButton:
+      return {L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP, 0};
+    case ControlKind::ProgressBar:
+      return {PROGRESS_CLASSW, PBS_SMOOTH, 0};
+    case ControlKind::Window:
+      break;
+  }
+  return {L"STATIC", 0, 0};
+}
+
+// Group boxes are plain buttons and keep their children's notifications to themselves; hand
+// them on to the main window, where the controls are served.
+LRESULT CALLBACK ForwardToTopLevel(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                   UINT_PTR, DWORD_PTR top_level) {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+      return SendMessageW(reinterpret_cast<HWND>(top_level), message, wparam, lparam);
+    case WM_ERASEBKGND: {
+      // The group box draws only its frame; its inside would stay unpainted.
+      RECT rect;
+      GetClientRect(window, &rect);
+      FillRect(reinterpret_cast<HDC>(wparam), &rect, GetSysColorBrush(COLOR_BTNFACE));
+      return 1;
+    }
+    default:
+      return DefSubclassProc(window, message, wparam, lparam);
+  }
+}
+
+void SetClientSize(HWND window, int width, int height) {
+  RECT rect{0, 0, width, height};
+  AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+  SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::u16string WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  return platform::FromWide(text.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+void FillList(const forms::ListBox& list, HWND window) {
+  SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(window, LB_RESETCONTENT, 0, 0);
+  for (const std::u16string& item : list.items()) {
+    SendMessageW(window, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(item)));
+  }
+  SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(window, nullptr, TRUE);
+}
+
+COLORREF TextColor(forms::FontColor color) {
+  switch (color) {
+    case forms::FontColor::Black:
+      return RGB(0, 0, 0);
+    case forms::FontColor::Red:
+      return RGB(255, 0, 0);
+    case forms::FontColor::WindowText:
+      break;
+  }
+  return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+}  // namespace
+
+void ControlWindows::Create(forms::Control& form, HWND top_level) {
+  top_level_ = top_level;
+  windows_[&form] = top_level;
+  controls_[top_level] = &form;
+  form.BindPeer(this);
+  int id = kFirstControlId;
+  for (forms::Control* control : form.descendants()) {
+    HWND window = CreateChild(*control, windows_.at(control->parent()), id++);
+    windows_[control] = window;
+    controls_[window] = control;
+    ApplyInitialState(*control, window);
+    control->BindPeer(this);
+  }
+}
+
+HWND ControlWindows::CreateChild(forms::Control& control, HWND parent, int id) {
+  const WindowKind kind = KindOf(control);
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
+  if (!control.enabled()) style |= WS_DISABLED;
+  const forms::Bounds& b = control.bounds();
+  const int height = b.height + (control.kind() == ControlKind::ComboBox ? kComboListHeight : 0);
+  HWND window = CreateWindowExW(kind.ex_style, kind.class_name, platform::Wide(control.text()),
+                                style, b.left, b.top, b.width, height, parent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(control.font())), FALSE);
+  if (control.kind() == ControlKind::GroupBox) {
+    SetWindowSubclass(window, ForwardToTopLevel, 1, reinterpret_cast<DWORD_PTR>(top_level_));
+  }
+  return window;
+}
+
+void ControlWindows::ApplyInitialState(forms::Control& control, HWND window) {
+  switch (control.kind()) {
+    case ControlKind::ComboBox: {
+      const auto& combo = static_cast<const forms::ComboBox&>(control);
+      for (const std::u16string& item : combo.items()) {
+        SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(item)));
+      }
+      SendMessageW(window, CB_SETITEMHEIGHT, 0, combo.item_height());
+      // The closed field is sized so the whole control is as tall as designed.
+      RECT rect;
+      GetWindowRect(window, &rect);
+      const LRESULT field = SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+      const LRESULT target = field + combo.bounds().height - (rect.bottom - rect.top);
+      SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), target);
+      break;
+    }
+    case ControlKind::ListBox: {
+      const auto& list = static_cast<const forms::ListBox&>(control);
+      if (list.item_height() > 0) SendMessageW(window, LB_SETITEMHEIGHT, 0, list.item_height());
+      FillList(list, window);
+      break;
+    }
+    case ControlKind::RadioButton:
+      SendMessageW(window, BM_SETCHECK,
+                   static_cast<const forms::RadioButton&>(control).checked() ? BST_CHECKED
+                                                                              : BST_UNCHECKED,
+                   0);
+      break;
+    case ControlKind::ProgressBar: {
+      const auto& bar = static_cast<const forms::ProgressBar&>(control);
+      SendMessageW(window, PBM_SETRANGE32, 0, bar.maximum());
+      SendMessageW(window, PBM_SETPOS, static_cast<WPARAM>(bar.position()), 0);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void ControlWindows::PropertyChanged(forms::Control& control, forms::Property property) {
+  auto found = windows_.find(&control);
+  if (found == windows_.end()) return;
+  HWND window = found->second;
+  switch (property) {
+    case forms::Property::Text:
+      writing_text_ = true;
+      SetWindowTextW(window, platform::Wide(control.text()));
+      writing_text_ = false;
+      if (control.kind() == ControlKind::Label) FitLabelToText(control, window);
+      break;
+    case forms::Property::Bounds:
+      PlaceControl(control, window);
+      break;
+    case forms::Property::Enabled:
+      EnableWindow(window, control.enabled() ? TRUE : FALSE);
+      break;
+    case forms::Property::FontColor:
+      InvalidateRect(window, nullptr, TRUE);
+      break;
+    case forms::Property::Items:
+      FillList(static_cast<const forms::ListBox&>(control), window);
+      break;
+    case forms::Property::ItemIndex:
+      break;
+    case forms::Property::Checked:
+      SendMessageW(window, BM_SETCHECK,
+                   static_cast<const forms::RadioButton&>(control).checked() ? BST_CHECKED
+                                                                              : BST_UNCHECKED,
+                   0);
+      break;
+    case forms::Property::Range:
+      SendMessageW(window, PBM_SETRANGE32, 0,
+                   static_cast<const forms::ProgressBar&>(control).maximum());
+      break;
+    case forms::Property::Position:
+      SendMessageW(window, PBM_SETPOS,
+                   static_cast<WPARAM>(static_cast<const forms::ProgressBar&>(control).position()),
+                   0);
+      break;
+  }
+}
+
+void ControlWindows::PlaceControl(forms::Control& control, HWND window) {
+  const forms::Bounds& b = control.bounds();
+  switch (control.kind()) {
+    case ControlKind::Window:
+      SetClientSize(window, b.width, b.height);
+      break;
+    case ControlKind::Label:
+      // A label keeps the size of its text.
+      SetWindowPos(window, nullptr, b.left, b.top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    default:
+      SetWindowPos(window, nullptr, b.left, b.top, b.width, b.height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+  }
+}
+
+void ControlWindows::FitLabelToText(forms::Control& label, HWND window) {
+  HDC dc = GetDC(window);
+  HGDIOBJ previous = SelectObject(dc, fonts_.Get(label.font()));
+  RECT rect{0, 0, 0, 0};
+  const std::u16string& text = label.text();
+  DrawTextW(dc, platform::Wide(text), static_cast<int>(text.size()), &rect,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, previous);
+  ReleaseDC(window, dc);
+  SetWindowPos(window, nullptr, 0, 0, rect.right, rect.bottom,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window, nullptr, TRUE);
+}
+
+forms::Control* ControlWindows::Find(HWND window) const {
+  auto found = controls_.find(window);
+  return found != controls_.end() ? found->second : nullptr;
+}
+
+bool ControlWindows::OnCommand(HWND control_window, UINT code) {
+  forms::Control* control = Find(control_window);
+  if (control == nullptr) return false;
+  switch (control->kind()) {
+    case ControlKind::Button:
+      if (code == BN_CLICKED) static_cast<forms::Button*>(control)->Click();
+      break;
+    case ControlKind::RadioButton:
+      if (code == BN_CLICKED) static_cast<forms::RadioButton*>(control)->UserClicked();
+      break;
+    case ControlKind::Edit:
+      if (code == EN_CHANGE && !writing_text_) {
+        static_cast<forms::Edit*>(control)->UserChangedText(WindowText(control_window));
+      }
+      break;
+    case ControlKind::ComboBox:
+      if (code == CBN_SELCHANGE) {
+        static_cast<forms::ComboBox*>(control)->UserSelected(
+            static_cast<int>(SendMessageW(control_window, CB_GETCURSEL, 0, 0)));
+      }
+      break;
+    case ControlKind::ListBox:
+      if (code == LBN_SELCHANGE) {
+        static_cast<forms::ListBox*>(control)->UserSelected(
+            static_cast<int>(SendMessageW(control_window, LB_GETCURSEL, 0, 0)));
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+std::optional<LRESULT> ControlWindows::OnColor(HDC dc, HWND control_window) {
+  forms::Control* control = Find(control_window);
+  // A drop-down's open list belongs to its combo box.
+  if (control == nullptr) control = Find(GetParent(control_window));
+  if (control == nullptr) return std::nullopt;
+  const bool own_background = control->background() == forms::Background::ButtonFace ||
+                              control->kind() == ControlKind::Label ||
+                              control->kind() == ControlKind::RadioButton ||
+                              control->kind() == ControlKind::GroupBox;
+  if (!own_background) return std::nullopt;
+  SetTextColor(dc, control->enabled() ? TextColor(control->font_color())
+                                      : GetSysColor(COLOR_GRAYTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+}  // namespace shell

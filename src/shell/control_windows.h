@@ -1,0 +1,41 @@
+#pragma once
+// The real child windows behind the form's controls: created from the design, kept in step with
+// every property the handlers change, and turning the user's actions back into control events.
+
+#include <windows.h>
+
+#include <map>
+#include <optional>
+
+#include "forms/control.h"
+#include "shell/font_cache.h"
+
+namespace shell {
+
+class ControlWindows : public forms::ControlPeer {
+ public:
+  // Creates a child window for every control of the form inside the given top-level window.
+  void Create(forms::Control& form, HWND top_level);
+  void PropertyChanged(forms::Control& control, forms::Property property) override;
+
+  // WM_COMMAND from a control; true when it was one of ours.
+  bool OnCommand(HWND control_window, UINT code);
+  // WM_CTLCOLOR*: the brush for the control's background, with its text colour set.
+  std::optional<LRESULT> OnColor(HDC dc, HWND control_window);
+
+ private:
+  HWND CreateChild(forms::Control& control, HWND parent, int id);
+  void ApplyInitialState(forms::Control& control, HWND window);
+  void FitLabelToText(forms::Control& label, HWND window);
+  void PlaceControl(forms::Control& control, HWND window);
+  forms::Control* Find(HWND window) const;
+
+  HWND top_level_ = nullptr;
+  FontCache fonts_;
+  std::map<forms::Control*, HWND> windows_;
+  std::map<HWND, forms::Control*> controls_;
+  // Set while the program writes a text, so the edit's own change notice is not taken for typing.
+  bool writing_text_ = false;
+};
+
+}  // namespace shell

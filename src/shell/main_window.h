@@ -1,0 +1,50 @@
+#pragma once
+// The real main window: creates the controls and the tray icon, and forwards every message to
+// the form's controls and handlers. It decides nothing itself.
+
+#include <windows.h>
+
+#include "app/shell.h"
+#include "app/yandor.h"
+#include "shell/control_windows.h"
+#include "shell/tray_icon.h"
+#include "shell/window_timers.h"
+
+namespace shell {
+
+class MainWindow : public app::Shell {
+ public:
+  explicit MainWindow(HINSTANCE instance) : instance_(instance) {}
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Creates the window from the form's design, raises its creation event and shows it.
+  bool Create(app::TYandor& form);
+  int RunMessageLoop();
+
+  void Restore() override;
+  void Minimise() override;
+  void BringForward() override;
+  void FlashOnce() override;
+  void Terminate() override;
+  void ShowNotice(std::u16string_view title, std::u16string_view text) override;
+  void HideTrayIcon() override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void OnTrayCallback(WPARAM wparam, LPARAM lparam);
+  void AddTrayIcon();
+
+  HINSTANCE instance_;
+  HWND window_ = nullptr;
+  HICON large_icon_ = nullptr;
+  HICON small_icon_ = nullptr;
+  UINT taskbar_created_ = 0;
+  app::TYandor* form_ = nullptr;
+  ControlWindows controls_;
+  WindowTimers timers_;
+  TrayIcon tray_;
+};
+
+}  // namespace shell

@@ -1,0 +1,3 @@
+#pragma once
+
+#define kAppIconId 1

@@ -1,0 +1,80 @@
+#include "shell/tray_icon.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <string>
+
+namespace shell {
+namespace {
+
+constexpr UINT kIconId = 1;
+constexpr UINT kNoticeTimeoutMs = 30000;
+
+template <std::size_t N>
+void CopyInto(wchar_t (&target)[N], std::u16string_view text) {
+  const std::size_t length = std::min(text.size(), N - 1);
+  std::copy_n(text.data(), length, target);
+  target[length] = L'\0';
+}
+
+}  // namespace
+
+NOTIFYICONDATAW TrayIcon::Data(UINT flags) const {
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof(data);
+  data.hWnd = window_;
+  data.uID = kIconId;
+  data.uFlags = flags;
+  return data;
+}
+
+void TrayIcon::Add(HWND window, HICON icon, std::u16string_view tip) {
+  window_ = window;
+  icon_ = icon;
+  NOTIFYICONDATAW data = Data(NIF_ICON | NIF_MESSAGE | NIF_TIP | NIF_SHOWTIP);
+  data.uCallbackMessage = kCallbackMessage;
+  data.hIcon = icon_;
+  CopyInto(data.szTip, tip);
+  added_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+  data.uVersion = NOTIFYICON_VERSION_4;
+  Shell_NotifyIconW(NIM_SETVERSION, &data);
+}
+
+void TrayIcon::Remove() {
+  if (!added_) return;
+  NOTIFYICONDATAW data = Data(0);
+  Shell_NotifyIconW(NIM_DELETE, &data);
+  added_ = false;
+}
+
+void TrayIcon::ShowNotice(std::u16string_view title, std::u16string_view text) {
+  if (!added_) return;
+  NOTIFYICONDATAW data = Data(NIF_INFO);
+  CopyInto(data.szInfoTitle, title);
+  CopyInto(data.szInfo, text);
+  data.dwInfoFlags = NIIF_INFO;
+  data.uTimeout = kNoticeTimeoutMs;
+  Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+int TrayIcon::TrackMenu(POINT at, const std::vector<std::u16string_view>& captions) {
+  HMENU menu = CreatePopupMenu();
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    if (captions[i] == u"-") {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    } else {
+      const std::u16string caption(captions[i]);
+      AppendMenuW(menu, MF_STRING, i + 1, reinterpret_cast<const wchar_t*>(caption.c_str()));
+    }
+  }
+  // Without the foreground the menu would not close when the user clicks elsewhere.
+  SetForegroundWindow(window_);
+  const BOOL picked = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x,
+                                       at.y, window_, nullptr);
+  PostMessageW(window_, WM_NULL, 0, 0);
+  DestroyMenu(menu);
+  return static_cast<int>(picked) - 1;
+}
+
+}  // namespace shell

@@ -1,0 +1,25 @@
+#pragma once
+// The form's timers as window timers of the main window.
+
+#include <windows.h>
+
+#include <map>
+
+#include "forms/timer.h"
+
+namespace shell {
+
+class WindowTimers : public forms::TimerPeer {
+ public:
+  void Bind(HWND window, forms::Timer& timer);
+  void TimerChanged(forms::Timer& timer) override;
+  // WM_TIMER
+  void OnTimer(UINT_PTR id);
+
+ private:
+  HWND window_ = nullptr;
+  std::map<UINT_PTR, forms::Timer*> timers_;
+  std::map<forms::Timer*, UINT_PTR> ids_;
+};
+
+}  // namespace shell
