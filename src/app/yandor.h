@@ -11,6 +11,7 @@
 #include "forms/controls.h"
 #include "forms/timer.h"
 #include "platform/window_system.h"
+#include "run/run_values.h"
 #include "settings/key_table.h"
 
 namespace app {
@@ -43,6 +44,7 @@ class TYandor {
   platform::WindowSystem& windows;
   Shell& shell;
   Flags flags;
+  run::RunValues run;
 
   // clang-format off
   forms::Window Form{{.bounds = {0, 0, 446, 284}, .text = u"Morvek Yandor", .font = fonts::kDefault}};

@@ -30,6 +30,11 @@ class WindowSystem {
   // Shuts the computer down now, through the system's own shutdown program.
   virtual void RunShutdown() = 0;
   virtual void Beep() = 0;
+
+  // A monotonic clock in milliseconds, for timing the run.
+  virtual std::int64_t NowMs() = 0;
+  // The user's decimal separator from the system's regional settings.
+  virtual std::u16string DecimalSeparator() = 0;
 };
 
 }  // namespace platform

@@ -35,6 +35,8 @@ class FakeWindowSystem : public platform::WindowSystem {
   std::vector<PostedMessage> posted;
   int shutdowns = 0;
   int beeps = 0;
+  std::int64_t now_us = 1'000'000;  // the simulated clock, in microseconds
+  std::u16string decimal_separator = u",";
 
   void EnumerateTopLevelWindows(const std::function<void(platform::WindowHandle)>& visit) override;
   std::u16string ClassName(platform::WindowHandle window) override;
@@ -45,6 +47,8 @@ class FakeWindowSystem : public platform::WindowSystem {
   bool PostClose(platform::WindowHandle window) override;
   void RunShutdown() override { ++shutdowns; }
   void Beep() override { ++beeps; }
+  std::int64_t NowMs() override { return now_us / 1000; }
+  std::u16string DecimalSeparator() override { return decimal_separator; }
 
  private:
   FakeWindow* Find(platform::WindowHandle window);

@@ -84,4 +84,22 @@ void Win32WindowSystem::RunShutdown() {
 
 void Win32WindowSystem::Beep() { MessageBeep(MB_OK); }
 
+std::int64_t Win32WindowSystem::NowMs() {
+  // GetTickCount64 moves in 15.6 ms steps; the performance counter is exact.
+  LARGE_INTEGER frequency;
+  LARGE_INTEGER counter;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&counter);
+  return counter.QuadPart / frequency.QuadPart * 1000 +
+         counter.QuadPart % frequency.QuadPart * 1000 / frequency.QuadPart;
+}
+
+std::u16string Win32WindowSystem::DecimalSeparator() {
+  wchar_t separator[LOCALE_NAME_MAX_LENGTH];
+  const int length =
+      GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, LOCALE_NAME_MAX_LENGTH);
+  if (length <= 1) return u".";
+  return FromWide(separator, static_cast<std::size_t>(length - 1));
+}
+
 }  // namespace platform

@@ -15,6 +15,8 @@ class Win32WindowSystem : public WindowSystem {
   bool PostClose(WindowHandle window) override;
   void RunShutdown() override;
   void Beep() override;
+  std::int64_t NowMs() override;
+  std::u16string DecimalSeparator() override;
 };
 
 }  // namespace platform

@@ -1,0 +1,92 @@
+# Wine + Xvfb session for running the Windows build on Linux.
+# Source this file, then:
+#   wine_prefix_ready DIR      # create or reuse a prepared prefix, export WINEPREFIX
+#   xvfb_start                 # headless X server on a free display, export DISPLAY
+#   wine_session_start         # keep one wineserver alive so each wine start is fast
+#   wine_session_stop          # stop wineserver and Xvfb (safe to call twice, use it in a trap)
+# shellcheck shell=bash
+
+# A UTF-8 locale keeps Turkish command lines intact; Wine's debug chatter only hides real output.
+export LANG=C.UTF-8
+export WINEDEBUG=-all
+# No Mono/Gecko: their installers would stall prefix creation and the program needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+WINE_SESSION_XVFB_PID=""
+
+# Bump when the prepared contents change, so old prefixes are rebuilt instead of reused.
+readonly WINE_PREFIX_STAMP_VERSION="1"
+
+wine_prefix_ready() {
+  local dir=$1
+  if [[ -z $dir ]]; then
+    echo "wine_prefix_ready: prefix directory required" >&2
+    return 2
+  fi
+  mkdir -p "$dir"
+  export WINEPREFIX
+  WINEPREFIX=$(cd "$dir" && pwd)
+  local stamp="$WINEPREFIX/.morvek-prefix-ready"
+  if [[ -f $stamp && $(<"$stamp") == "$WINE_PREFIX_STAMP_VERSION" ]]; then
+    return 0
+  fi
+
+  wineboot -i >/dev/null 2>&1 || return 1
+  # One virtual desktop: every process shares it, so a driver sees the program's windows, and
+  # Wine draws frames and captions itself without a window manager.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1 &&
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f \
+      >/dev/null 2>&1 &&
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Verdana /t REG_SZ /d 'DejaVu Sans' /f \
+      >/dev/null 2>&1 || return 1
+
+  # This Wine does not load its own font directory; without Marlett caption buttons show letters.
+  local font
+  for font in tahoma.ttf tahomabd.ttf marlett.ttf; do
+    ln -sf "/usr/share/wine/fonts/$font" "$WINEPREFIX/drive_c/windows/Fonts/$font" || return 1
+  done
+
+  # The registry reaches the disk when wineserver exits; -k ends it now instead of after its
+  # idle delay, and saves the registry on the way out.
+  wineserver -k
+  wineserver -w
+  echo "$WINE_PREFIX_STAMP_VERSION" >"$stamp"
+}
+
+xvfb_start() {
+  local fifo
+  fifo=$(mktemp -u /tmp/xvfb-display.XXXXXX)
+  mkfifo "$fifo" || return 1
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  WINE_SESSION_XVFB_PID=$!
+  local display
+  if ! read -r -t 10 display <"$fifo"; then
+    rm -f "$fifo"
+    echo "xvfb_start: Xvfb did not report a display" >&2
+    return 1
+  fi
+  rm -f "$fifo"
+  export DISPLAY=":$display"
+}
+
+wine_session_start() {
+  if [[ -z $WINEPREFIX ]]; then
+    echo "wine_session_start: call wine_prefix_ready first" >&2
+    return 2
+  fi
+  wineserver -p || return 1
+}
+
+wine_session_stop() {
+  if [[ -n $WINEPREFIX ]]; then
+    # -k, not a kill by PID: that would leave the prefix's services running.
+    wineserver -k 2>/dev/null
+    wineserver -w 2>/dev/null
+  fi
+  if [[ -n $WINE_SESSION_XVFB_PID ]]; then
+    kill "$WINE_SESSION_XVFB_PID" 2>/dev/null
+    wait "$WINE_SESSION_XVFB_PID" 2>/dev/null
+    WINE_SESSION_XVFB_PID=""
+  fi
+  return 0
+}

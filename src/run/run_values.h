@@ -1,0 +1,33 @@
+#pragma once
+// The values of the run in progress (or of the last one), set at Start and by the repeat tick.
+
+#include <cstdint>
+#include <string>
+
+namespace run {
+
+enum EndActionCode : std::int32_t {
+  DoNothing = 1,
+  Notify = 2,
+  ShutDown = 3,
+  CloseGame = 4,
+  ShutDownLater = 5,
+};
+
+struct RunValues {
+  std::int32_t EndAction = 0;
+  std::u16string ActionText;
+  std::int32_t WaitMs = 0;
+  std::int32_t RepeatCount = 0;
+  std::int32_t RepeatCounter = 1;
+
+  // Tick k of the run is aimed at StartedAtMs + k × WaitMs, so timer lateness never adds up.
+  std::int64_t StartedAtMs = 0;
+  std::int64_t TicksDone = 0;
+  // Whether the last key could not be delivered, so the status line says so until one is.
+  bool DeliveryFailed = false;
+  // When the wait bar last moved, to advance it by the time that really passed.
+  std::int64_t ProgressShownAtMs = 0;
+};
+
+}  // namespace run

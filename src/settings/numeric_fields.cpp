@@ -1,0 +1,68 @@
+#include "settings/numeric_fields.h"
+
+#include <string_view>
+
+#include "app/tray.h"
+#include "app/yandor.h"
+#include "common/int_text.h"
+
+namespace settings {
+namespace {
+
+struct NumericField {
+  forms::Edit app::TYandor::*edit;
+  forms::Label app::TYandor::*range_hint;  // none for the minutes field
+  std::int32_t maximum;
+  std::u16string_view text_when_empty;
+  std::u16string_view text_when_not_integer;
+  std::u16string_view text_when_out_of_range;
+  std::u16string_view not_integer_warning;
+  std::u16string_view out_of_range_warning;
+};
+
+constexpr NumericField kWait{
+    &app::TYandor::Edit1, &app::TYandor::Label5, 60000, u"1", u"500", u"1",
+    u"Süre hanesinde sadece sayıları kullanabilirsiniz.",
+    u"Süre hanesine 1-60000 arası bir sayı girebilirsiniz."};
+constexpr NumericField kRepeats{
+    &app::TYandor::Edit2, &app::TYandor::Label6, 9999999, u"1", u"500", u"500",
+    u"Tekrar sayısı hanesinde sadece sayıları kullanabilirsiniz.",
+    u"Tekrar sayısı hanesine 1-9999999 arası bir sayı girebilirsiniz."};
+constexpr NumericField kMinutes{
+    &app::TYandor::Edit3, nullptr, 9999, u"1", u"1", u"1",
+    u"Kapanma süresi sayısı hanesinde sadece sayıları kullanabilirsiniz.",
+    u"Kapanma süresi sayısı hanesine 1-9999 arası bir sayı girebilirsiniz."};
+
+void SetHintColor(app::TYandor& form, const NumericField& field, forms::FontColor color) {
+  if (field.range_hint != nullptr) (form.*field.range_hint).SetFontColor(color);
+}
+
+// Setting a corrected text runs this check again on it before the outer run goes on; the
+// corrections are always valid, so the inner run only turns the hint black.
+void Check(app::TYandor& form, const NumericField& field) {
+  forms::Edit& edit = form.*field.edit;
+  SetHintColor(form, field, forms::FontColor::Black);
+  if (edit.text().empty()) {
+    edit.SetText(std::u16string(field.text_when_empty));
+    return;
+  }
+  const std::optional<std::int32_t> value = common::ParseInt(edit.text());
+  if (!value) {
+    edit.SetText(std::u16string(field.text_when_not_integer));
+    app::Warn(form, field.not_integer_warning);
+    return;
+  }
+  if (*value < 1 || *value > field.maximum) {
+    edit.SetText(std::u16string(field.text_when_out_of_range));
+    SetHintColor(form, field, forms::FontColor::Red);
+    app::Warn(form, field.out_of_range_warning);
+  }
+}
+
+}  // namespace
+
+void Edit1Change(app::TYandor& form) { Check(form, kWait); }
+void Edit2Change(app::TYandor& form) { Check(form, kRepeats); }
+void Edit3Change(app::TYandor& form) { Check(form, kMinutes); }
+
+}  // namespace settings

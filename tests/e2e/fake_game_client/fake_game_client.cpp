@@ -1,0 +1,161 @@
+// A stand-in for a game client: one top-level window with a chosen class and title that logs
+// each key-down and close message it receives, so tests can see what the program sent.
+//
+//   fake_game_client --log PATH [--title TITLE] [--class CLASS] [--demo]
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "client_log.h"
+#include "demo_view.h"
+#include "monotonic_clock.h"
+
+namespace {
+
+constexpr int kBadArguments = 2;
+constexpr int kNoWindow = 3;
+
+struct Options {
+  std::wstring title;
+  std::wstring window_class = L"Ultima Online";
+  std::wstring log_path;
+  bool demo = false;
+};
+
+std::optional<Options> ParseOptions() {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  Options options;
+  bool valid = arguments != nullptr;
+  for (int i = 1; valid && i < count; ++i) {
+    const std::wstring_view name = arguments[i];
+    const bool has_value = i + 1 < count;
+    if (name == L"--demo") {
+      options.demo = true;
+    } else if (name == L"--title" && has_value) {
+      options.title = arguments[++i];
+    } else if (name == L"--class" && has_value) {
+      options.window_class = arguments[++i];
+    } else if (name == L"--log" && has_value) {
+      options.log_path = arguments[++i];
+    } else {
+      valid = false;
+    }
+  }
+  LocalFree(arguments);
+  if (!valid || options.log_path.empty() || options.window_class.empty()) return std::nullopt;
+  return options;
+}
+
+// One WriteFile per line on an appending handle: a reader never waits for a buffer to flush.
+class LogFile {
+ public:
+  explicit LogFile(const std::wstring& path)
+      : file_(CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                          nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  ~LogFile() {
+    if (is_open()) CloseHandle(file_);
+  }
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+
+  bool is_open() const { return file_ != INVALID_HANDLE_VALUE; }
+  void Write(const std::string& line) {
+    DWORD written = 0;
+    WriteFile(file_, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+  }
+
+ private:
+  HANDLE file_;
+};
+
+struct ClientWindow {
+  LogFile* log = nullptr;
+  bool demo = false;
+  DemoView view;
+};
+
+void LogMessage(ClientWindow& client, std::string message, WPARAM wparam, LPARAM lparam) {
+  client.log->Write(e2e::FormatEventLine(
+      {e2e::MonotonicNowMs(), std::move(message), static_cast<std::uint64_t>(wparam),
+       static_cast<std::int64_t>(lparam)}));
+}
+
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* client = reinterpret_cast<ClientWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_NCCREATE:
+      SetWindowLongPtrW(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(
+                            reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams));
+      break;
+    case WM_KEYDOWN:
+      LogMessage(*client, "WM_KEYDOWN", wparam, lparam);
+      if (client->demo) {
+        client->view.Record(wparam, lparam);
+        InvalidateRect(window, nullptr, TRUE);
+      }
+      return 0;
+    case WM_CLOSE:
+      // Logged before the window goes, so a test sees the close even though the process ends.
+      LogMessage(*client, "WM_CLOSE", wparam, lparam);
+      DestroyWindow(window);
+      return 0;
+    case WM_PAINT:
+      if (client->demo) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        client->view.Paint(window, dc);
+        EndPaint(window, &paint);
+        return 0;
+      }
+      break;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// Small and in the top-left corner, clear of a program window centred on the screen; the demo
+// window spans the top of a 1024 x 768 screen above it.
+HWND CreateClientWindow(HINSTANCE instance, const Options& options, ClientWindow& client) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = WindowProcedure;
+  window_class.hInstance = instance;
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
+  window_class.lpszClassName = options.window_class.c_str();
+  if (!RegisterClassExW(&window_class)) return nullptr;
+  const int width = options.demo ? 1008 : 300;
+  const int height = options.demo ? 215 : 120;
+  return CreateWindowExW(0, options.window_class.c_str(), options.title.c_str(),
+                         WS_OVERLAPPEDWINDOW | WS_VISIBLE, 8, 8, width, height, nullptr, nullptr,
+                         instance, &client);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  const auto options = ParseOptions();
+  if (!options) return kBadArguments;
+  LogFile log(options->log_path);
+  if (!log.is_open()) return kBadArguments;
+
+  ClientWindow client{&log, options->demo, {}};
+  HWND window = CreateClientWindow(instance, *options, client);
+  if (!window) return kNoWindow;
+  log.Write(e2e::FormatReadyLine(reinterpret_cast<std::uintptr_t>(window)));
+
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return 0;
+}

@@ -1,0 +1,34 @@
+#include "paths.h"
+
+#include <windows.h>
+
+#include "text.h"
+
+namespace e2e {
+namespace {
+
+// The build hands over host paths. Wine maps the Unix root to drive Z:.
+std::wstring WindowsPath(std::string_view path) {
+  std::wstring windows_path = Wide(path);
+  if (windows_path.starts_with(L'/')) windows_path.insert(0, L"Z:");
+  for (auto& c : windows_path) {
+    if (c == L'/') c = L'\\';
+  }
+  return windows_path;
+}
+
+}  // namespace
+
+std::wstring ProgramExe() { return WindowsPath(E2E_PROGRAM_EXE); }
+
+std::wstring FakeGameClientExe() { return WindowsPath(E2E_FAKE_GAME_CLIENT_EXE); }
+
+bool ProgramIsBuilt() { return !std::string_view(E2E_PROGRAM_EXE).empty(); }
+
+std::wstring ArtifactPath(std::string_view file_name) {
+  const std::wstring directory = WindowsPath(E2E_ARTIFACTS_DIR);
+  CreateDirectoryW(directory.c_str(), nullptr);
+  return directory + L"\\" + Wide(file_name);
+}
+
+}  // namespace e2e

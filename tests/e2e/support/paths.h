@@ -1,0 +1,16 @@
+#pragma once
+// Where the executables under test and the artifacts live; the build passes them in.
+
+#include <string>
+#include <string_view>
+
+namespace e2e {
+
+std::wstring ProgramExe();
+std::wstring FakeGameClientExe();
+// False when this build has no program target yet; its tests are skipped then.
+bool ProgramIsBuilt();
+// Created on first use.
+std::wstring ArtifactPath(std::string_view file_name);
+
+}  // namespace e2e

@@ -1,0 +1,36 @@
+#include "fakes/fake_timers.h"
+
+namespace fakes {
+
+std::int64_t FakeTimers::DueAfter(const forms::Timer& timer) const {
+  const std::int64_t due = clock_.now_us + std::int64_t{timer.interval_ms()} * 1000;
+  if (granularity_us_ == 0) return due;
+  // The first system tick after the due time: never early, up to one tick late.
+  return (due / granularity_us_ + 1) * granularity_us_;
+}
+
+void FakeTimers::TimerChanged(forms::Timer& timer) {
+  if (timer.running()) {
+    due_us_[&timer] = DueAfter(timer);
+  } else {
+    due_us_.erase(&timer);
+  }
+}
+
+void FakeTimers::AdvanceMs(std::int64_t ms) {
+  const std::int64_t target = clock_.now_us + ms * 1000;
+  for (;;) {
+    auto next = due_us_.end();
+    for (auto it = due_us_.begin(); it != due_us_.end(); ++it) {
+      if (next == due_us_.end() || it->second < next->second) next = it;
+    }
+    if (next == due_us_.end() || next->second > target) break;
+    forms::Timer* timer = next->first;
+    clock_.now_us = next->second;
+    next->second = DueAfter(*timer);
+    timer->Tick();
+  }
+  clock_.now_us = target;
+}
+
+}  // namespace fakes

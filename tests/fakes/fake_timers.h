@@ -1,0 +1,31 @@
+#pragma once
+// Simulated window timers on the fake desktop's clock. With a granularity, every timer fires on
+// the first clock tick after its due time, as Windows' do.
+
+#include <cstdint>
+#include <map>
+
+#include "fakes/fake_window_system.h"
+#include "forms/timer.h"
+
+namespace fakes {
+
+class FakeTimers : public forms::TimerPeer {
+ public:
+  explicit FakeTimers(FakeWindowSystem& clock, std::int64_t granularity_us = 0)
+      : clock_(clock), granularity_us_(granularity_us) {}
+
+  void Bind(forms::Timer& timer) { timer.BindPeer(this); }
+  void TimerChanged(forms::Timer& timer) override;
+  // Moves the clock on, firing every tick that falls due on the way, in time order.
+  void AdvanceMs(std::int64_t ms);
+
+ private:
+  std::int64_t DueAfter(const forms::Timer& timer) const;
+
+  FakeWindowSystem& clock_;
+  std::int64_t granularity_us_;
+  std::map<forms::Timer*, std::int64_t> due_us_;
+};
+
+}  // namespace fakes

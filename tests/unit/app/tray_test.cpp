@@ -1,0 +1,56 @@
+#include "app/tray.h"
+
+#include <gtest/gtest.h>
+
+#include "yandor_fixture.h"
+
+namespace {
+
+TEST_F(YandorTest, TrayMenuHasItsItemsInOrder) {
+  std::vector<std::u16string_view> captions;
+  for (const auto& item : app::kPopupMenu1) captions.push_back(item.caption);
+  EXPECT_EQ(captions, (std::vector<std::u16string_view>{u"Göster", u"Gizle", u"-", u"Kapat"}));
+  EXPECT_EQ(app::kPopupMenu1[2].handler, nullptr);
+}
+
+TEST_F(YandorTest, TrayCommandsMinimiseRestoreAndEnd) {
+  app::TYandor& f = Create();
+  app::Gizle1Click(f);
+  EXPECT_TRUE(shell.minimised);
+  app::CoolTrayIcon1Click(f);
+  EXPECT_FALSE(shell.minimised);
+  EXPECT_EQ(shell.forward_requests, 0);
+  app::Gizle1Click(f);
+  app::Gster1Click(f);
+  EXPECT_FALSE(shell.minimised);
+  EXPECT_EQ(shell.forward_requests, 1);
+  app::Kapat1Click(f);
+  EXPECT_TRUE(shell.terminated);
+}
+
+TEST_F(YandorTest, ClosingTheWindowHidesTheTrayIcon) {
+  app::TYandor& f = Create();
+  f.FormClose();
+  EXPECT_FALSE(shell.tray_icon_visible);
+}
+
+TEST(CutForTrayTest, CutsLongTextsNeverInsideACharacter) {
+  const std::u16string long_text(300, u'ş');
+  EXPECT_EQ(app::CutForTray(long_text, 255).size(), 255u);
+  EXPECT_EQ(app::CutForTray(u"kısa", 63), u"kısa");
+  // U+1F600 as a surrogate pair at units 62 and 63 of the title.
+  const std::u16string emoji_title = std::u16string(62, u'a') + u"\U0001F600";
+  EXPECT_EQ(app::CutForTray(emoji_title, 63), std::u16string(62, u'a'));
+  const std::u16string fits = std::u16string(61, u'a') + u"\U0001F600";
+  EXPECT_EQ(app::CutForTray(fits, 63), fits);
+}
+
+TEST_F(YandorTest, LongNoticesAreCutToWhatTheTrayShows) {
+  app::TYandor& f = Create();
+  app::ShowNotice(f, std::u16string(70, u'T'), std::u16string(400, u'x'));
+  ASSERT_EQ(shell.notices.size(), 1u);
+  EXPECT_EQ(shell.notices[0].title.size(), 63u);
+  EXPECT_EQ(shell.notices[0].text.size(), 255u);
+}
+
+}  // namespace

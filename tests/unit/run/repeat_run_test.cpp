@@ -1,0 +1,241 @@
+#include "run/repeat_run.h"
+
+#include <gtest/gtest.h>
+
+#include "yandor_fixture.h"
+
+namespace {
+
+constexpr int kSol = 37;
+
+class RunTest : public YandorTest {
+ protected:
+  // One game client "A", key SOL, the given wait, count and option, Start pressed.
+  app::TYandor& StartRun(int wait, int count, forms::RadioButton app::TYandor::*option =
+                                                   &app::TYandor::RadioButton1) {
+    game = OpenClient(u"A");
+    app::TYandor& f = Create();
+    Choose(u"SOL");
+    Type(f.Edit1, common_text(wait));
+    Type(f.Edit2, common_text(count));
+    (f.*option).UserClicked();
+    f.Button1.Click();
+    return f;
+  }
+  static std::u16string common_text(int value) {
+    std::u16string text;
+    for (char c : std::to_string(value)) text += static_cast<char16_t>(c);
+    return text;
+  }
+  bool Running() { return form().Button1.text() == run::kStopCaption; }
+  bool InSettingsLayout() { return form().GroupBox2.bounds().left == 8; }
+
+  platform::WindowHandle game = 0;
+};
+
+TEST_F(RunTest, StartFillsTheSummaryAndSwitchesToTheRunningLayout) {
+  app::TYandor& f = StartRun(500, 3, &app::TYandor::RadioButton2);
+  EXPECT_EQ(f.Label11.text(), u"Seçilen Tuş: SOL");
+  EXPECT_EQ(f.Label12.text(), u"Bekleme Süresi: 500 (0,5 sn.)");
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 1/3");
+  EXPECT_EQ(f.Label14.text(), u"İşlem: Tekrar bitince haber verilecek.");
+  EXPECT_EQ(f.Label15.text(), u"Pencere: A");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.");
+  EXPECT_EQ(shell.notices.back(),
+            (fakes::Notice{u"Yandor Başladı!",
+                           u"Tuş : SOL\rSüre : 500\rTekrar : 3\rİşlem : Tekrar bitince haber "
+                           u"verilecek.\rPencere : A\r\rYandor başarıyla işlemlerine başladı."}));
+  EXPECT_EQ(f.GroupBox3.bounds().left, 8);
+  EXPECT_EQ(f.Button1.text(), u"İşlemi Durdur");
+  EXPECT_TRUE(f.Timer1.running());
+  EXPECT_EQ(f.ProgressBar1.maximum(), 500);
+}
+
+TEST_F(RunTest, KeysComeEveryWaitAndTheCounterFollows) {
+  app::TYandor& f = StartRun(500, 3, &app::TYandor::RadioButton2);
+  timers.AdvanceMs(499);
+  EXPECT_TRUE(desktop.posted.empty()) << "the first tick comes one full wait after Start";
+  timers.AdvanceMs(1);
+  EXPECT_EQ(desktop.posted, (std::vector<fakes::PostedMessage>{{game, fakes::Posted::KeyDown, kSol}}));
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 2/3");
+  timers.AdvanceMs(500);
+  EXPECT_EQ(PostedKeys(), (std::vector<int>{kSol, kSol}));
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/3");
+  EXPECT_TRUE(Running());
+  timers.AdvanceMs(500);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(PostedKeys().size(), 2u);
+}
+
+struct CountCase {
+  int count;
+  forms::RadioButton app::TYandor::*option;
+  bool stops;  // back in the settings layout
+  int shutdowns_after_two_more_waits;
+  bool closes_game;
+  bool notifies;
+};
+
+class CountingTest : public RunTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountingTest, ACountOfNPostsNMinusOneKeysThenEnds) {
+  const CountCase& c = GetParam();
+  app::TYandor& f = StartRun(10, c.count, c.option);
+  timers.AdvanceMs(10LL * c.count);
+  EXPECT_EQ(PostedKeys().size(), static_cast<std::size_t>(c.count - 1));
+  EXPECT_EQ(f.run.RepeatCounter, c.count);
+  const std::size_t notices_at_end = shell.notices.size();
+  timers.AdvanceMs(20);
+  EXPECT_EQ(PostedKeys().size(), static_cast<std::size_t>(c.count - 1)) << "no key after the end";
+  EXPECT_EQ(InSettingsLayout(), c.stops);
+  EXPECT_EQ(!Running(), c.stops);
+  EXPECT_EQ(desktop.shutdowns, c.shutdowns_after_two_more_waits);
+  const bool closed = !desktop.posted.empty() && desktop.posted.back().message == fakes::Posted::Close;
+  EXPECT_EQ(closed, c.closes_game);
+  EXPECT_EQ(notices_at_end - 1 == 1 && shell.notices.back().title == u"Dikkat!", c.notifies);
+  if (c.stops) {
+    EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Bitirildi.");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CountsAndActions, CountingTest,
+    ::testing::Values(
+        CountCase{1, &app::TYandor::RadioButton1, true, 0, false, false},
+        CountCase{3, &app::TYandor::RadioButton1, true, 0, false, false},
+        CountCase{1, &app::TYandor::RadioButton2, true, 0, false, true},
+        CountCase{2, &app::TYandor::RadioButton2, true, 0, false, true},
+        CountCase{500, &app::TYandor::RadioButton2, true, 0, false, true},
+        CountCase{1, &app::TYandor::RadioButton4, true, 0, true, false},
+        CountCase{3, &app::TYandor::RadioButton4, true, 0, true, false},
+        CountCase{2, &app::TYandor::RadioButton3, false, 3, false, false},
+        CountCase{500, &app::TYandor::RadioButton3, false, 3, false, false},
+        CountCase{3, &app::TYandor::RadioButton5, false, 0, false, false}));
+
+TEST_F(RunTest, NotifyBringsTheWindowBackAndTellsTheUser) {
+  StartRun(10, 2, &app::TYandor::RadioButton2);
+  shell.minimised = true;
+  timers.AdvanceMs(20);
+  EXPECT_FALSE(shell.minimised);
+  EXPECT_EQ(shell.flashes, 1);
+  EXPECT_EQ(shell.forward_requests, 1);
+  EXPECT_EQ(shell.notices.back(),
+            (fakes::Notice{u"Dikkat!", u"Yandor tekrarı bitti. (haber verme seçeneği)"}));
+}
+
+TEST_F(RunTest, StopMidRunPostsNothingMoreAndStopsEveryTimer) {
+  app::TYandor& f = StartRun(100, 50);
+  timers.AdvanceMs(250);
+  f.Button1.Click();
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Bitirildi.");
+  EXPECT_TRUE(InSettingsLayout());
+  EXPECT_EQ(f.Button1.text(), u"İşlemi Başlat");
+  EXPECT_FALSE(f.Timer1.running());
+  EXPECT_FALSE(f.Timer3.running());
+  EXPECT_FALSE(f.Timer4.running());
+  timers.AdvanceMs(1000);
+  EXPECT_EQ(PostedKeys().size(), 2u);
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/50") << "Stop leaves the summary as it was";
+}
+
+TEST_F(RunTest, StartAfterStopReadsEveryInputAgain) {
+  app::TYandor& f = StartRun(100, 50);
+  timers.AdvanceMs(250);
+  f.Button1.Click();
+  Choose(u"F12");
+  Type(f.Edit1, u"200");
+  Type(f.Edit2, u"3");
+  f.RadioButton4.UserClicked();
+  f.Button1.Click();
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 1/3");
+  EXPECT_EQ(f.Label11.text(), u"Seçilen Tuş: F12");
+  EXPECT_EQ(f.Label14.text(), u"İşlem: Tekrar bitince oyun kapatılacak.");
+  timers.AdvanceMs(600);
+  EXPECT_EQ(PostedKeys(), (std::vector<int>{kSol, kSol, 123, 123}));
+  EXPECT_EQ(desktop.posted.back().message, fakes::Posted::Close);
+}
+
+TEST_F(RunTest, DelayedShutdownComesAfterItsMinutesAndAgainEachInterval) {
+  app::TYandor& f = StartRun(500, 9999999, &app::TYandor::RadioButton5);
+  EXPECT_EQ(f.Label14.text(), u"İşlem: 1 dk. sonra bilg. kapatılacak.");
+  EXPECT_EQ(f.Timer4.interval_ms(), 60000);
+  timers.AdvanceMs(59999);
+  EXPECT_EQ(desktop.shutdowns, 0);
+  timers.AdvanceMs(1);
+  EXPECT_EQ(desktop.shutdowns, 1);
+  timers.AdvanceMs(60000);
+  EXPECT_EQ(desktop.shutdowns, 2);
+  EXPECT_TRUE(Running()) << "the keys go on until the shutdown";
+}
+
+TEST_F(RunTest, StopWithinTheMinuteCancelsTheDelayedShutdown) {
+  app::TYandor& f = StartRun(500, 100, &app::TYandor::RadioButton5);
+  timers.AdvanceMs(30000);
+  f.Button1.Click();
+  timers.AdvanceMs(120000);
+  EXPECT_EQ(desktop.shutdowns, 0);
+}
+
+TEST_F(RunTest, DelayedShutdownStaysArmedAfterTheCount) {
+  app::TYandor& f = StartRun(1000, 3, &app::TYandor::RadioButton5);
+  timers.AdvanceMs(10000);
+  EXPECT_EQ(PostedKeys().size(), 2u);
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/3");
+  timers.AdvanceMs(50000);
+  EXPECT_EQ(desktop.shutdowns, 1);
+}
+
+TEST_F(RunTest, AVanishedWindowIsReportedAndTheReturnNoticed) {
+  app::TYandor& f = StartRun(100, 10);
+  timers.AdvanceMs(100);
+  desktop.Close(game);
+  timers.AdvanceMs(100);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : A isimli pencereye tuş gönderilemedi.");
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/10") << "a failed repeat still counts";
+  const platform::WindowHandle again = OpenClient(u"A");
+  timers.AdvanceMs(100);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : A isimli pencereye tuş gönderiliyor.");
+  EXPECT_EQ(desktop.posted.back(), (fakes::PostedMessage{again, fakes::Posted::KeyDown, kSol}));
+}
+
+TEST_F(RunTest, AFullQueueCountsAsUndelivered) {
+  app::TYandor& f = StartRun(100, 10);
+  desktop.Window(game).refuses_posts = true;
+  timers.AdvanceMs(100);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : A isimli pencereye tuş gönderilemedi.");
+}
+
+TEST_F(RunTest, ALookAlikeWindowOfAnotherClassGetsNothing) {
+  const platform::WindowHandle impostor = desktop.Open(u"Notepad", u"A");
+  StartRun(100, 3, &app::TYandor::RadioButton4);
+  desktop.Open(u"Notepad", u"A");
+  timers.AdvanceMs(1000);
+  for (const auto& message : desktop.posted) {
+    EXPECT_EQ(message.window, game);
+    EXPECT_NE(message.window, impostor);
+  }
+  EXPECT_EQ(desktop.posted.size(), 3u);
+}
+
+TEST_F(RunTest, KeysStayOnTimeWhenTheTimerRoundsToTheSystemTick) {
+  fakes::FakeTimers coarse{desktop, 15625};
+  desktop.now_us += 3700;  // Start falls between two system ticks
+  game = OpenClient(u"A");
+  app::TYandor& f = Create();
+  coarse.Bind(f.Timer1);
+  Choose(u"SOL");
+  Type(f.Edit2, u"1001");
+  const std::int64_t started = desktop.NowMs();
+  f.Button1.Click();
+  coarse.AdvanceMs(1000 * 500 - 100);
+  ASSERT_EQ(PostedKeys().size(), 999u) << "no key lost or gained on the way";
+  while (PostedKeys().size() < 1000 && desktop.NowMs() < started + 1000 * 500 + 1000) {
+    coarse.AdvanceMs(1);
+  }
+  ASSERT_EQ(PostedKeys().size(), 1000u);
+  const std::int64_t drift = desktop.NowMs() - started - 1000 * 500;
+  EXPECT_GE(drift, 0);
+  EXPECT_LT(drift, 16);
+}
+
+}  // namespace

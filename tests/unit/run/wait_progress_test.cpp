@@ -1,0 +1,59 @@
+#include "run/wait_progress.h"
+
+#include <gtest/gtest.h>
+
+#include "yandor_fixture.h"
+
+namespace {
+
+class WaitProgressTest : public YandorTest {
+ protected:
+  app::TYandor& StartRun(std::u16string_view wait, fakes::FakeTimers& ticker) {
+    OpenClient(u"A");
+    app::TYandor& f = Create();
+    ticker.Bind(f.Timer3);
+    Choose(u"SOL");
+    Type(f.Edit1, wait);
+    f.Button1.Click();
+    return f;
+  }
+};
+
+TEST_F(WaitProgressTest, FillsOverOneWaitAndStartsOverAtEachKey) {
+  // A 16 ms ticker, like the common system tick.
+  fakes::FakeTimers ticker{desktop};
+  app::TYandor& f = StartRun(u"500", ticker);
+  f.Timer3.SetInterval(16);
+  ticker.AdvanceMs(16);
+  EXPECT_EQ(f.ProgressBar1.position(), 16);
+  EXPECT_EQ(f.Label8.text(), u"0,01.sn");
+  ticker.AdvanceMs(16 * 30);
+  EXPECT_EQ(f.ProgressBar1.position(), 496);
+  EXPECT_EQ(f.Label8.text(), u"0,49.sn");
+  ticker.AdvanceMs(16);
+  EXPECT_EQ(f.ProgressBar1.position(), 500) << "full, never past the wait";
+  EXPECT_EQ(f.Label8.text(), u"0,5.sn");
+  timers.AdvanceMs(0);
+  f.Timer1.Tick();  // the key of this wait
+  EXPECT_EQ(f.ProgressBar1.position(), 0);
+}
+
+TEST_F(WaitProgressTest, FollowsRealTimeWhateverTheTickerRate) {
+  fakes::FakeTimers ticker{desktop};
+  app::TYandor& f = StartRun(u"60000", ticker);
+  f.Timer3.SetInterval(10);
+  ticker.AdvanceMs(1600);
+  EXPECT_EQ(f.ProgressBar1.position(), 1600);
+  EXPECT_EQ(f.Label8.text(), u"1,6.sn");
+  ticker.AdvanceMs(70000);
+  EXPECT_EQ(f.Label8.text(), u"60.sn");
+}
+
+TEST_F(WaitProgressTest, StopsWithTheRun) {
+  fakes::FakeTimers ticker{desktop};
+  app::TYandor& f = StartRun(u"500", ticker);
+  f.Button1.Click();
+  EXPECT_FALSE(f.Timer3.running());
+}
+
+}  // namespace
