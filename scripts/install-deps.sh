@@ -5,7 +5,7 @@
 set -euo pipefail
 
 declare -A groups=(
-  [build]="g++ cmake ninja-build googletest libgtest-dev"
+  [build]="g++ clang libclang-rt-14-dev cmake ninja-build googletest libgtest-dev"
   [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 fonts-dejavu-core"
   [display]="xvfb imagemagick x11-utils xdotool"
 )

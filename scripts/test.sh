@@ -13,6 +13,9 @@ cmake --preset host >/dev/null
 cmake --build --preset host
 ctest --preset host
 
+echo "== Fuzzing the core (short bounded pass)"
+scripts/fuzz.sh 15
+
 echo "== The Windows program (mingw-w64) and its end-to-end tests under Wine"
 cmake --preset mingw-release >/dev/null
 cmake --build --preset mingw-release
