@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "forms/controls.h"
 #include "platform/win32/wide_text.h"
@@ -41,7 +42,7 @@ WindowKind KindOf(const forms::Control& control) {
       return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
               WS_EX_CLIENTEDGE};
     case ControlKind::RadioButton:
-      return {L"BUTTON", BS_RADIOBUTTON | WS_TABSTOP, 0};
+      return {L"BUTTON", BS_RADIOBUTTON, 0};
     case ControlKind::ProgressBar:
       return {PROGRESS_CLASSW, PBS_SMOOTH, 0};
     case ControlKind::Window:
@@ -74,14 +75,6 @@ LRESULT CALLBACK ForwardToTopLevel(HWND window, UINT message, WPARAM wparam, LPA
   }
 }
 
-void SetClientSize(HWND window, int width, int height) {
-  RECT rect{0, 0, width, height};
-  AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
-  SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 std::u16string WindowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
@@ -98,6 +91,11 @@ void FillList(const forms::ListBox& list, HWND window) {
   InvalidateRect(window, nullptr, TRUE);
 }
 
+void ShowCheck(const forms::Control& radio, HWND window) {
+  const bool checked = static_cast<const forms::RadioButton&>(radio).checked();
+  SendMessageW(window, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 COLORREF TextColor(forms::FontColor color) {
   switch (color) {
     case forms::FontColor::Black:
@@ -110,12 +108,23 @@ COLORREF TextColor(forms::FontColor color) {
   return GetSysColor(COLOR_WINDOWTEXT);
 }
 
+// A control placed wholly outside its container, as the group not in use is, is also hidden:
+// out of view must mean out of reach of the keyboard too.
+bool InsideContainer(const forms::Control& control) {
+  const forms::Control* container = control.parent();
+  if (container == nullptr) return true;
+  return control.bounds().left < container->bounds().width &&
+         control.bounds().top < container->bounds().height;
+}
+
 }  // namespace
 
 void ControlWindows::Create(forms::Control& form, HWND top_level) {
   top_level_ = top_level;
+  dpi_ = static_cast<int>(GetDpiForWindow(top_level));
   windows_[&form] = top_level;
   controls_[top_level] = &form;
+  PlaceControl(form, top_level);
   form.BindPeer(this);
   int id = kFirstControlId;
   for (forms::Control* control : form.descendants()) {
@@ -125,52 +134,49 @@ void ControlWindows::Create(forms::Control& form, HWND top_level) {
     ApplyInitialState(*control, window);
     control->BindPeer(this);
   }
+  for (forms::Control* control : form.descendants()) {
+    if (control->kind() == ControlKind::GroupBox) UpdateRadioTabStops(*control);
+  }
 }
 
 HWND ControlWindows::CreateChild(forms::Control& control, HWND parent, int id) {
   const WindowKind kind = KindOf(control);
-  DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | kind.style;
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style;
   if (!control.enabled()) style |= WS_DISABLED;
-  const forms::Bounds& b = control.bounds();
-  const int height = b.height + (control.kind() == ControlKind::ComboBox ? kComboListHeight : 0);
+  if (InsideContainer(control)) style |= WS_VISIBLE;
   HWND window = CreateWindowExW(kind.ex_style, kind.class_name, platform::Wide(control.text()),
-                                style, b.left, b.top, b.width, height, parent,
+                                style, 0, 0, 0, 0, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(control.font())), FALSE);
   if (control.kind() == ControlKind::GroupBox) {
     SetWindowSubclass(window, ForwardToTopLevel, 1, reinterpret_cast<DWORD_PTR>(top_level_));
   }
   return window;
 }
 
+void ControlWindows::ApplyFontAndItemHeights(forms::Control& control, HWND window) {
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(control.font(), dpi_)),
+               TRUE);
+  if (control.item_height() <= 0) return;
+  if (control.kind() == ControlKind::ComboBox) {
+    SendMessageW(window, CB_SETITEMHEIGHT, 0, Scale(control.item_height()));
+  } else if (control.kind() == ControlKind::ListBox) {
+    SendMessageW(window, LB_SETITEMHEIGHT, 0, Scale(control.item_height()));
+  }
+}
+
 void ControlWindows::ApplyInitialState(forms::Control& control, HWND window) {
   switch (control.kind()) {
-    case ControlKind::ComboBox: {
-      const auto& combo = static_cast<const forms::ComboBox&>(control);
-      for (const std::u16string& item : combo.items()) {
+    case ControlKind::ComboBox:
+      for (const std::u16string& item : static_cast<const forms::ComboBox&>(control).items()) {
         SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(item)));
       }
-      SendMessageW(window, CB_SETITEMHEIGHT, 0, combo.item_height());
-      // The closed field is sized so the whole control is as tall as designed.
-      RECT rect;
-      GetWindowRect(window, &rect);
-      const LRESULT field = SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-      const LRESULT target = field + combo.bounds().height - (rect.bottom - rect.top);
-      SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), target);
       break;
-    }
-    case ControlKind::ListBox: {
-      const auto& list = static_cast<const forms::ListBox&>(control);
-      if (list.item_height() > 0) SendMessageW(window, LB_SETITEMHEIGHT, 0, list.item_height());
-      FillList(list, window);
+    case ControlKind::ListBox:
+      FillList(static_cast<const forms::ListBox&>(control), window);
       break;
-    }
     case ControlKind::RadioButton:
-      SendMessageW(window, BM_SETCHECK,
-                   static_cast<const forms::RadioButton&>(control).checked() ? BST_CHECKED
-                                                                              : BST_UNCHECKED,
-                   0);
+      ShowCheck(control, window);
       break;
     case ControlKind::ProgressBar: {
       const auto& bar = static_cast<const forms::ProgressBar&>(control);
@@ -180,6 +186,19 @@ void ControlWindows::ApplyInitialState(forms::Control& control, HWND window) {
     }
     default:
       break;
+  }
+  ApplyFontAndItemHeights(control, window);
+  PlaceControl(control, window);
+}
+
+void ControlWindows::SetDpi(int dpi) {
+  dpi_ = dpi;
+  PlaceControl(*controls_.at(top_level_), top_level_);
+  for (auto& [control, window] : windows_) {
+    if (window == top_level_) continue;
+    ApplyFontAndItemHeights(*control, window);
+    PlaceControl(*control, window);
+    if (fitted_labels_.count(control) != 0) FitLabelToText(*control, window);
   }
 }
 
@@ -193,6 +212,11 @@ void ControlWindows::PropertyChanged(forms::Control& control, forms::Property pr
       SetWindowTextW(window, platform::Wide(control.text()));
       writing_text_ = false;
       if (control.kind() == ControlKind::Label) FitLabelToText(control, window);
+      // A corrected entry keeps the caret at its end, where the user goes on typing.
+      if (control.kind() == ControlKind::Edit) {
+        const auto end = static_cast<WPARAM>(control.text().size());
+        SendMessageW(window, EM_SETSEL, end, static_cast<LPARAM>(end));
+      }
       break;
     case forms::Property::Bounds:
       PlaceControl(control, window);
@@ -209,10 +233,8 @@ void ControlWindows::PropertyChanged(forms::Control& control, forms::Property pr
     case forms::Property::ItemIndex:
       break;
     case forms::Property::Checked:
-      SendMessageW(window, BM_SETCHECK,
-                   static_cast<const forms::RadioButton&>(control).checked() ? BST_CHECKED
-                                                                              : BST_UNCHECKED,
-                   0);
+      ShowCheck(control, window);
+      UpdateRadioTabStops(*control.parent());
       break;
     case forms::Property::Range:
       SendMessageW(window, PBM_SETRANGE32, 0,
@@ -229,24 +251,52 @@ void ControlWindows::PropertyChanged(forms::Control& control, forms::Property pr
 void ControlWindows::PlaceControl(forms::Control& control, HWND window) {
   const forms::Bounds& b = control.bounds();
   switch (control.kind()) {
-    case ControlKind::Window:
-      SetClientSize(window, b.width, b.height);
-      break;
+    case ControlKind::Window: {
+      RECT outer{0, 0, Scale(b.width), Scale(b.height)};
+      AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                               FALSE, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
+                               static_cast<UINT>(dpi_));
+      SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      // Whatever left or entered the client area follows the new size.
+      for (auto& [child, child_window] : windows_) {
+        if (child->parent() == &control) PlaceControl(*child, child_window);
+      }
+      return;
+    }
     case ControlKind::Label:
-      // A label keeps the size of its text.
-      SetWindowPos(window, nullptr, b.left, b.top, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      // A label whose text changed keeps the size of its text.
+      if (fitted_labels_.count(&control) != 0) {
+        SetWindowPos(window, nullptr, Scale(b.left), Scale(b.top), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+      }
+      [[fallthrough]];
+    default: {
+      const int extra = control.kind() == ControlKind::ComboBox ? Scale(kComboListHeight) : 0;
+      SetWindowPos(window, nullptr, Scale(b.left), Scale(b.top), Scale(b.width),
+                   Scale(b.height) + extra, SWP_NOZORDER | SWP_NOACTIVATE);
       break;
-    default:
-      SetWindowPos(window, nullptr, b.left, b.top, b.width, b.height,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-      break;
+    }
+  }
+  if (control.kind() == ControlKind::ComboBox) {
+    // The closed field is sized so the whole control is as tall as designed.
+    RECT rect;
+    GetWindowRect(window, &rect);
+    const LRESULT field = SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                 field + Scale(b.height) - (rect.bottom - rect.top));
+  }
+  const bool visible = InsideContainer(control);
+  if ((IsWindowVisible(window) != FALSE) != visible) {
+    ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
   }
 }
 
 void ControlWindows::FitLabelToText(forms::Control& label, HWND window) {
+  fitted_labels_.insert(&label);
   HDC dc = GetDC(window);
-  HGDIOBJ previous = SelectObject(dc, fonts_.Get(label.font()));
+  HGDIOBJ previous = SelectObject(dc, fonts_.Get(label.font(), dpi_));
   RECT rect{0, 0, 0, 0};
   const std::u16string& text = label.text();
   DrawTextW(dc, platform::Wide(text), static_cast<int>(text.size()), &rect,
@@ -256,6 +306,46 @@ void ControlWindows::FitLabelToText(forms::Control& label, HWND window) {
   SetWindowPos(window, nullptr, 0, 0, rect.right, rect.bottom,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(window, nullptr, TRUE);
+}
+
+// As in a dialog: Tab reaches an option group at its chosen option only.
+void ControlWindows::UpdateRadioTabStops(forms::Control& container) {
+  bool first = true;
+  for (forms::Control* control : container.root().descendants()) {
+    if (control->kind() != ControlKind::RadioButton || control->parent() != &container) continue;
+    HWND window = windows_.at(control);
+    LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    style &= ~static_cast<LONG_PTR>(WS_TABSTOP | WS_GROUP);
+    if (static_cast<forms::RadioButton*>(control)->checked()) style |= WS_TABSTOP;
+    if (first) style |= WS_GROUP;
+    first = false;
+    SetWindowLongPtrW(window, GWL_STYLE, style);
+  }
+}
+
+bool ControlWindows::OnKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return false;
+  const bool forward = message.wParam == VK_DOWN || message.wParam == VK_RIGHT;
+  const bool backward = message.wParam == VK_UP || message.wParam == VK_LEFT;
+  forms::Control* focused = Find(message.hwnd);
+  if ((!forward && !backward) || focused == nullptr ||
+      focused->kind() != ControlKind::RadioButton) {
+    return false;
+  }
+  // The group in design order, which is the order on screen.
+  std::vector<forms::Control*> group;
+  for (forms::Control* control : focused->root().descendants()) {
+    if (control->kind() == ControlKind::RadioButton && control->parent() == focused->parent() &&
+        control->enabled()) {
+      group.push_back(control);
+    }
+  }
+  std::size_t at = 0;
+  while (group[at] != focused) ++at;
+  const std::size_t next = (at + (forward ? 1 : group.size() - 1)) % group.size();
+  SetFocus(windows_.at(group[next]));
+  static_cast<forms::RadioButton*>(group[next])->UserClicked();
+  return true;
 }
 
 forms::Control* ControlWindows::Find(HWND window) const {

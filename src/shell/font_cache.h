@@ -17,7 +17,8 @@ class FontCache {
   FontCache& operator=(const FontCache&) = delete;
   ~FontCache();
 
-  HFONT Get(const forms::Font& font);
+  // The design font at a screen's DPI.
+  HFONT Get(const forms::Font& font, int dpi);
 
  private:
   std::map<std::tuple<int, bool, bool>, HFONT> fonts_;

@@ -19,35 +19,47 @@ HICON LoadAppIcon(HINSTANCE instance, int size) {
                                        size, LR_DEFAULTCOLOR));
 }
 
+void PlaceAtScreenCentre(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 2;
+  SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
+
+void MainWindow::LoadIcons(int dpi) {
+  if (large_icon_ != nullptr) DestroyIcon(large_icon_);
+  if (small_icon_ != nullptr) DestroyIcon(small_icon_);
+  const UINT at = static_cast<UINT>(dpi);
+  large_icon_ = LoadAppIcon(instance_, GetSystemMetricsForDpi(SM_CXICON, at));
+  small_icon_ = LoadAppIcon(instance_, GetSystemMetricsForDpi(SM_CXSMICON, at));
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large_icon_));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
+}
 
 bool MainWindow::Create(app::TYandor& form) {
   form_ = &form;
-  large_icon_ = LoadAppIcon(instance_, GetSystemMetrics(SM_CXICON));
-  small_icon_ = LoadAppIcon(instance_, GetSystemMetrics(SM_CXSMICON));
 
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof(window_class);
   window_class.lpfnWndProc = WindowProc;
   window_class.hInstance = instance_;
-  window_class.hIcon = large_icon_;
-  window_class.hIconSm = small_icon_;
+  window_class.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kAppIconId));
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   window_class.lpszClassName = kWindowClass;
   if (RegisterClassExW(&window_class) == 0) return false;
 
-  RECT outer{0, 0, form.Form.bounds().width, form.Form.bounds().height};
-  AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
-  const int width = outer.right - outer.left;
-  const int height = outer.bottom - outer.top;
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  window_ = CreateWindowExW(0, kWindowClass, platform::Wide(form.Form.text()), kStyle, left, top,
-                            width, height, nullptr, nullptr, instance_, this);
+  // Sized by the controls once the window knows its screen's DPI.
+  window_ = CreateWindowExW(0, kWindowClass, platform::Wide(form.Form.text()), kStyle, 0, 0, 0, 0,
+                            nullptr, nullptr, instance_, this);
   if (window_ == nullptr) return false;
 
+  LoadIcons(static_cast<int>(GetDpiForWindow(window_)));
   controls_.Create(form.Form, window_);
+  PlaceAtScreenCentre(window_);
   timers_.Bind(window_, form.Timer1);
   timers_.Bind(window_, form.Timer3);
   timers_.Bind(window_, form.Timer4);
@@ -64,6 +76,8 @@ void MainWindow::AddTrayIcon() { tray_.Add(window_, small_icon_, form_->Form.tex
 int MainWindow::RunMessageLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // Tab, Enter and the arrow keys move through the controls as in a dialog.
+    if (controls_.OnKey(message) || IsDialogMessageW(window_, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -81,7 +95,13 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam
   if (self == nullptr || self->form_ == nullptr) {
     return DefWindowProcW(window, message, wparam, lparam);
   }
-  return self->Handle(message, wparam, lparam);
+  // No exception may cross into the window system; a handler that failed leaves the window as
+  // it was and the message to the default handling.
+  try {
+    return self->Handle(message, wparam, lparam);
+  } catch (...) {
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
 }
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -107,6 +127,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       // Minimised means gone to the tray: no taskbar button, only the icon.
       if (wparam == SIZE_MINIMIZED) ShowWindow(window_, SW_HIDE);
       return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return 0;
     case TrayIcon::kCallbackMessage:
       OnTrayCallback(wparam, lparam);
       return 0;
@@ -127,6 +150,15 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
   }
   return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  controls_.SetDpi(dpi);
+  LoadIcons(dpi);
+  tray_.Remove();
+  AddTrayIcon();
 }
 
 void MainWindow::OnTrayCallback(WPARAM wparam, LPARAM lparam) {

@@ -34,6 +34,8 @@ class MainWindow : public app::Shell {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void OnTrayCallback(WPARAM wparam, LPARAM lparam);
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  void LoadIcons(int dpi);
   void AddTrayIcon();
 
   HINSTANCE instance_;
