@@ -21,7 +21,9 @@ void Control::SetBounds(const Bounds& bounds) {
   Changed(Property::Bounds);
 }
 
-void Control::SetLeft(int left) { SetBounds({left, bounds().top, bounds().width, bounds().height}); }
+void Control::SetLeft(int left) {
+  SetBounds({left, bounds().top, bounds().width, bounds().height});
+}
 void Control::SetTop(int top) { SetBounds({bounds().left, top, bounds().width, bounds().height}); }
 void Control::SetWidth(int width) {
   SetBounds({bounds().left, bounds().top, width, bounds().height});

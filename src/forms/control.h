@@ -39,7 +39,17 @@ enum class ControlKind {
   ProgressBar
 };
 
-enum class Property { Text, Bounds, Enabled, FontColor, Items, ItemIndex, Checked, Range, Position };
+enum class Property {
+  Text,
+  Bounds,
+  Enabled,
+  FontColor,
+  Items,
+  ItemIndex,
+  Checked,
+  Range,
+  Position
+};
 
 class Control;
 

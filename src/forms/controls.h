@@ -15,7 +15,8 @@ using Event = std::function<void()>;
 // The top-level window; its bounds hold the client size, the shell places it.
 class Window : public Control {
  public:
-  explicit Window(ControlDesign design) : Control(ControlKind::Window, nullptr, std::move(design)) {}
+  explicit Window(ControlDesign design)
+      : Control(ControlKind::Window, nullptr, std::move(design)) {}
   void SetClientSize(int width, int height);
 };
 

@@ -51,7 +51,9 @@ int KeyCode(const app::TYandor& form) {
   return common::ParseInt(code).value_or(0);
 }
 
-const std::u16string& WindowTitle(const app::TYandor& form) { return *form.ListBox1.SelectedItem(); }
+const std::u16string& WindowTitle(const app::TYandor& form) {
+  return *form.ListBox1.SelectedItem();
+}
 
 // Only a window of the game's class may receive game keys or a close request.
 std::optional<platform::WindowHandle> FindGameWindow(app::TYandor& form) {
@@ -134,11 +136,11 @@ void PostKey(app::TYandor& form) {
   const std::optional<platform::WindowHandle> game = FindGameWindow(form);
   const bool delivered = game && form.windows.PostKeyDown(*game, KeyCode(form));
   if (!delivered) {
-    app::SetStatus(form, u"Sistem Mesajı : " + WindowTitle(form) +
-                             u" isimli pencereye tuş gönderilemedi.");
+    app::SetStatus(
+        form, u"Sistem Mesajı : " + WindowTitle(form) + u" isimli pencereye tuş gönderilemedi.");
   } else if (form.run.DeliveryFailed) {
-    app::SetStatus(form, u"Sistem Mesajı : " + WindowTitle(form) +
-                             u" isimli pencereye tuş gönderiliyor.");
+    app::SetStatus(
+        form, u"Sistem Mesajı : " + WindowTitle(form) + u" isimli pencereye tuş gönderiliyor.");
   }
   form.run.DeliveryFailed = !delivered;
 }

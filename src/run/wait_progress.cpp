@@ -14,17 +14,15 @@ void StartWaitProgress(app::TYandor& form) {
 
 void StopWaitProgress(app::TYandor& form) { form.Timer3.SetEnabled(false); }
 
-void RestartWaitProgress(app::TYandor& form) {
-  form.run.ProgressShownAtMs = form.windows.NowMs();
-}
+void RestartWaitProgress(app::TYandor& form) { form.run.ProgressShownAtMs = form.windows.NowMs(); }
 
 void Timer3Timer(app::TYandor& form) {
   // By the time that really passed: the timer's own rate differs from system to system.
   const std::int64_t now = form.windows.NowMs();
   const std::int64_t elapsed = now - form.run.ProgressShownAtMs;
   form.run.ProgressShownAtMs = now;
-  form.ProgressBar1.SetPosition(
-      static_cast<int>(std::min<std::int64_t>(form.ProgressBar1.position() + elapsed, form.run.WaitMs)));
+  form.ProgressBar1.SetPosition(static_cast<int>(
+      std::min<std::int64_t>(form.ProgressBar1.position() + elapsed, form.run.WaitMs)));
   form.Label8.SetText(SecondsText(form.ProgressBar1.position(), form.windows.DecimalSeparator()) +
                       u".sn");
 }

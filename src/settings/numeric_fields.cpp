@@ -20,16 +20,29 @@ struct NumericField {
   std::u16string_view out_of_range_warning;
 };
 
-constexpr NumericField kWait{
-    &app::TYandor::Edit1, &app::TYandor::Label5, 60000, u"1", u"500", u"1",
-    u"Süre hanesinde sadece sayıları kullanabilirsiniz.",
-    u"Süre hanesine 1-60000 arası bir sayı girebilirsiniz."};
-constexpr NumericField kRepeats{
-    &app::TYandor::Edit2, &app::TYandor::Label6, 9999999, u"1", u"500", u"500",
-    u"Tekrar sayısı hanesinde sadece sayıları kullanabilirsiniz.",
-    u"Tekrar sayısı hanesine 1-9999999 arası bir sayı girebilirsiniz."};
+constexpr NumericField kWait{&app::TYandor::Edit1,
+                             &app::TYandor::Label5,
+                             60000,
+                             u"1",
+                             u"500",
+                             u"1",
+                             u"Süre hanesinde sadece sayıları kullanabilirsiniz.",
+                             u"Süre hanesine 1-60000 arası bir sayı girebilirsiniz."};
+constexpr NumericField kRepeats{&app::TYandor::Edit2,
+                                &app::TYandor::Label6,
+                                9999999,
+                                u"1",
+                                u"500",
+                                u"500",
+                                u"Tekrar sayısı hanesinde sadece sayıları kullanabilirsiniz.",
+                                u"Tekrar sayısı hanesine 1-9999999 arası bir sayı girebilirsiniz."};
 constexpr NumericField kMinutes{
-    &app::TYandor::Edit3, nullptr, 9999, u"1", u"1", u"1",
+    &app::TYandor::Edit3,
+    nullptr,
+    9999,
+    u"1",
+    u"1",
+    u"1",
     u"Kapanma süresi sayısı hanesinde sadece sayıları kullanabilirsiniz.",
     u"Kapanma süresi sayısı hanesine 1-9999 arası bir sayı girebilirsiniz."};
 

@@ -144,10 +144,9 @@ HWND ControlWindows::CreateChild(forms::Control& control, HWND parent, int id) {
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style;
   if (!control.enabled()) style |= WS_DISABLED;
   if (InsideContainer(control)) style |= WS_VISIBLE;
-  HWND window = CreateWindowExW(kind.ex_style, kind.class_name, platform::Wide(control.text()),
-                                style, 0, 0, 0, 0, parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                GetModuleHandleW(nullptr), nullptr);
+  HWND window = CreateWindowExW(
+      kind.ex_style, kind.class_name, platform::Wide(control.text()), style, 0, 0, 0, 0, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   if (control.kind() == ControlKind::GroupBox) {
     SetWindowSubclass(window, ForwardToTopLevel, 1, reinterpret_cast<DWORD_PTR>(top_level_));
   }
@@ -396,8 +395,8 @@ std::optional<LRESULT> ControlWindows::OnColor(HDC dc, HWND control_window) {
                               control->kind() == ControlKind::RadioButton ||
                               control->kind() == ControlKind::GroupBox;
   if (!own_background) return std::nullopt;
-  SetTextColor(dc, control->enabled() ? TextColor(control->font_color())
-                                      : GetSysColor(COLOR_GRAYTEXT));
+  SetTextColor(dc,
+               control->enabled() ? TextColor(control->font_color()) : GetSysColor(COLOR_GRAYTEXT));
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }

@@ -12,10 +12,10 @@ HFONT FontCache::Get(const forms::Font& font, int dpi) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   // A negative height asks for the character height itself, as the design gives it.
-  HFONT created = CreateFontW(-height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
-                              font.italic ? TRUE : FALSE, FALSE, FALSE, TURKISH_CHARSET,
-                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                              DEFAULT_PITCH | FF_SWISS, L"Verdana");
+  HFONT created =
+      CreateFontW(-height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic ? TRUE : FALSE,
+                  FALSE, FALSE, TURKISH_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Verdana");
   fonts_.emplace(key, created);
   return created;
 }

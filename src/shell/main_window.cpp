@@ -15,8 +15,8 @@ constexpr wchar_t kWindowClass[] = L"TYandor";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 HICON LoadAppIcon(HINSTANCE instance, int size) {
-  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON, size,
-                                       size, LR_DEFAULTCOLOR));
+  return static_cast<HICON>(
+      LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }
 
 void PlaceAtScreenCentre(HWND window) {
@@ -115,8 +115,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
-      if (auto brush = controls_.OnColor(reinterpret_cast<HDC>(wparam),
-                                         reinterpret_cast<HWND>(lparam))) {
+      if (auto brush =
+              controls_.OnColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam))) {
         return *brush;
       }
       break;
@@ -182,9 +182,7 @@ void MainWindow::OnTrayCallback(WPARAM wparam, LPARAM lparam) {
   }
 }
 
-void MainWindow::Restore() {
-  ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW);
-}
+void MainWindow::Restore() { ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW); }
 
 void MainWindow::Minimise() { ShowWindow(window_, SW_MINIMIZE); }
 

@@ -16,7 +16,10 @@ struct Notice {
 
 class FakeShell : public app::Shell {
  public:
-  void Restore() override { minimised = false; ++restores; }
+  void Restore() override {
+    minimised = false;
+    ++restores;
+  }
   void Minimise() override { minimised = true; }
   void BringForward() override { ++forward_requests; }
   void FlashOnce() override { ++flashes; }

@@ -121,8 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (in.Next() % 2 ? app::Gizle1Click : app::Gster1Click)(f);
         break;
     }
-    Require(FieldHolds(f.Edit1, 60000) && FieldHolds(f.Edit2, 9999999) &&
-            FieldHolds(f.Edit3, 9999),
+    Require(FieldHolds(f.Edit1, 60000) && FieldHolds(f.Edit2, 9999999) && FieldHolds(f.Edit3, 9999),
             "every field holds a valid in-range integer");
     Require(InSettingsLayout(f) != InRunningLayout(f), "exactly one layout");
     Require(Running(f) == InRunningLayout(f), "the layout matches the run");

@@ -11,8 +11,8 @@ constexpr int kSol = 37;
 class RunTest : public YandorTest {
  protected:
   // One game client "A", key SOL, the given wait, count and option, Start pressed.
-  app::TYandor& StartRun(int wait, int count, forms::RadioButton app::TYandor::*option =
-                                                   &app::TYandor::RadioButton1) {
+  app::TYandor& StartRun(int wait, int count,
+                         forms::RadioButton app::TYandor::*option = &app::TYandor::RadioButton1) {
     game = OpenClient(u"A");
     app::TYandor& f = Create();
     Choose(u"SOL");
@@ -56,7 +56,8 @@ TEST_F(RunTest, KeysComeEveryWaitAndTheCounterFollows) {
   timers.AdvanceMs(499);
   EXPECT_TRUE(desktop.posted.empty()) << "the first tick comes one full wait after Start";
   timers.AdvanceMs(1);
-  EXPECT_EQ(desktop.posted, (std::vector<fakes::PostedMessage>{{game, fakes::Posted::KeyDown, kSol}}));
+  EXPECT_EQ(desktop.posted,
+            (std::vector<fakes::PostedMessage>{{game, fakes::Posted::KeyDown, kSol}}));
   EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 2/3");
   timers.AdvanceMs(500);
   EXPECT_EQ(PostedKeys(), (std::vector<int>{kSol, kSol}));
@@ -90,7 +91,8 @@ TEST_P(CountingTest, ACountOfNPostsNMinusOneKeysThenEnds) {
   EXPECT_EQ(InSettingsLayout(), c.stops);
   EXPECT_EQ(!Running(), c.stops);
   EXPECT_EQ(desktop.shutdowns, c.shutdowns_after_two_more_waits);
-  const bool closed = !desktop.posted.empty() && desktop.posted.back().message == fakes::Posted::Close;
+  const bool closed =
+      !desktop.posted.empty() && desktop.posted.back().message == fakes::Posted::Close;
   EXPECT_EQ(closed, c.closes_game);
   EXPECT_EQ(notices_at_end - 1 == 1 && shell.notices.back().title == u"Dikkat!", c.notifies);
   if (c.stops) {
@@ -100,17 +102,16 @@ TEST_P(CountingTest, ACountOfNPostsNMinusOneKeysThenEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     CountsAndActions, CountingTest,
-    ::testing::Values(
-        CountCase{1, &app::TYandor::RadioButton1, true, 0, false, false},
-        CountCase{3, &app::TYandor::RadioButton1, true, 0, false, false},
-        CountCase{1, &app::TYandor::RadioButton2, true, 0, false, true},
-        CountCase{2, &app::TYandor::RadioButton2, true, 0, false, true},
-        CountCase{500, &app::TYandor::RadioButton2, true, 0, false, true},
-        CountCase{1, &app::TYandor::RadioButton4, true, 0, true, false},
-        CountCase{3, &app::TYandor::RadioButton4, true, 0, true, false},
-        CountCase{2, &app::TYandor::RadioButton3, false, 3, false, false},
-        CountCase{500, &app::TYandor::RadioButton3, false, 3, false, false},
-        CountCase{3, &app::TYandor::RadioButton5, false, 0, false, false}));
+    ::testing::Values(CountCase{1, &app::TYandor::RadioButton1, true, 0, false, false},
+                      CountCase{3, &app::TYandor::RadioButton1, true, 0, false, false},
+                      CountCase{1, &app::TYandor::RadioButton2, true, 0, false, true},
+                      CountCase{2, &app::TYandor::RadioButton2, true, 0, false, true},
+                      CountCase{500, &app::TYandor::RadioButton2, true, 0, false, true},
+                      CountCase{1, &app::TYandor::RadioButton4, true, 0, true, false},
+                      CountCase{3, &app::TYandor::RadioButton4, true, 0, true, false},
+                      CountCase{2, &app::TYandor::RadioButton3, false, 3, false, false},
+                      CountCase{500, &app::TYandor::RadioButton3, false, 3, false, false},
+                      CountCase{3, &app::TYandor::RadioButton5, false, 0, false, false}));
 
 TEST_F(RunTest, NotifyBringsTheWindowBackAndTellsTheUser) {
   StartRun(10, 2, &app::TYandor::RadioButton2);

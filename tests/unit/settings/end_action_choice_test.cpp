@@ -26,17 +26,17 @@ TEST_P(EndActionChoiceTest, ConfirmsTheChoiceAndEnablesMinutesOnlyForTheDelayedS
 
 INSTANTIATE_TEST_SUITE_P(
     Options, EndActionChoiceTest,
-    ::testing::Values(
-        OptionCase{&app::TYandor::RadioButton1,
-                   u"Sistem Mesajı: Tekrar bitince bir işlem yapılmayacak.", false},
-        OptionCase{&app::TYandor::RadioButton2, u"Sistem Mesajı: Tekrar bitince haber verilecek.",
-                   false},
-        OptionCase{&app::TYandor::RadioButton3,
-                   u"Sistem Mesajı: Tekrar bitince bilgisayar kapanacak.", false},
-        OptionCase{&app::TYandor::RadioButton4, u"Sistem Mesajı: Tekrar bitince oyun kapanacak.",
-                   false},
-        OptionCase{&app::TYandor::RadioButton5,
-                   u"Sistem Mesajı: Verilen süre sonrasında bilgisyar kapanacak.", true}));
+    ::testing::Values(OptionCase{&app::TYandor::RadioButton1,
+                                 u"Sistem Mesajı: Tekrar bitince bir işlem yapılmayacak.", false},
+                      OptionCase{&app::TYandor::RadioButton2,
+                                 u"Sistem Mesajı: Tekrar bitince haber verilecek.", false},
+                      OptionCase{&app::TYandor::RadioButton3,
+                                 u"Sistem Mesajı: Tekrar bitince bilgisayar kapanacak.", false},
+                      OptionCase{&app::TYandor::RadioButton4,
+                                 u"Sistem Mesajı: Tekrar bitince oyun kapanacak.", false},
+                      OptionCase{&app::TYandor::RadioButton5,
+                                 u"Sistem Mesajı: Verilen süre sonrasında bilgisyar kapanacak.",
+                                 true}));
 
 TEST_F(YandorTest, StartUpChoosesTheFirstOptionWithoutRunningAHandler) {
   app::TYandor& f = Create();

@@ -12,18 +12,19 @@ namespace {
 TEST(KeyTableTest, OffersTheKeysInTheirOrderWithTheirCodes) {
   const std::vector<std::u16string> labels = settings::KeyLabels();
   const std::vector<std::u16string> first_labels(labels.begin(), labels.begin() + 16);
-  EXPECT_EQ(first_labels, (std::vector<std::u16string>{
-                              u"Home", u"Instert", u"PAGE DOWN", u"PAGE UP", u"PAUSE", u"SPACE",
-                              u"BACKSPACE", u"TAB", u"DELETE", u"END", u"ENTER", u"ESC", u"SOL",
-                              u"SAG", u"UST", u"ASSAGI"}));
-  const std::vector<int> first_codes = {36, 45, 34, 33, 19, 32, 8, 9, 46, 35, 13, 27, 37, 39, 38, 40};
+  EXPECT_EQ(first_labels,
+            (std::vector<std::u16string>{u"Home", u"Instert", u"PAGE DOWN", u"PAGE UP", u"PAUSE",
+                                         u"SPACE", u"BACKSPACE", u"TAB", u"DELETE", u"END",
+                                         u"ENTER", u"ESC", u"SOL", u"SAG", u"UST", u"ASSAGI"}));
+  const std::vector<int> first_codes = {36, 45, 34, 33, 19, 32, 8,  9,
+                                        46, 35, 13, 27, 37, 39, 38, 40};
   for (std::size_t i = 0; i < first_codes.size(); ++i) {
     EXPECT_EQ(settings::kKeyTable[i].code, first_codes[i]) << i;
   }
   for (int n = 1; n <= 12; ++n) {
     const settings::Key& key = settings::kKeyTable[static_cast<std::size_t>(15 + n)];
-    EXPECT_EQ(key.label, u"F" + std::u16string(n >= 10 ? u"1" : u"") +
-                             static_cast<char16_t>(u'0' + n % 10));
+    EXPECT_EQ(key.label,
+              u"F" + std::u16string(n >= 10 ? u"1" : u"") + static_cast<char16_t>(u'0' + n % 10));
     EXPECT_EQ(key.code, 111 + n);
   }
   for (int n = 0; n <= 9; ++n) {

@@ -14,17 +14,21 @@ struct EntryCase {
   Field field;
   std::u16string entry;
   std::u16string final_text;
-  FontColor hint;  // the minutes field has none; Black there means "not looked at"
+  FontColor hint;         // the minutes field has none; Black there means "not looked at"
   std::u16string notice;  // empty: none
 };
 
 class NumericEntryTest : public YandorTest, public ::testing::WithParamInterface<EntryCase> {
  protected:
   forms::Edit& EditOf(Field field) {
-    return field == Field::Wait ? form().Edit1 : field == Field::Repeats ? form().Edit2 : form().Edit3;
+    return field == Field::Wait      ? form().Edit1
+           : field == Field::Repeats ? form().Edit2
+                                     : form().Edit3;
   }
   const forms::Label* HintOf(Field field) {
-    return field == Field::Wait ? &form().Label5 : field == Field::Repeats ? &form().Label6 : nullptr;
+    return field == Field::Wait      ? &form().Label5
+           : field == Field::Repeats ? &form().Label6
+                                     : nullptr;
   }
 };
 
@@ -48,7 +52,8 @@ TEST_P(NumericEntryTest, EndsWithAValidTextAndAtMostOneWarning) {
 const std::u16string kWaitDigits = u"Süre hanesinde sadece sayıları kullanabilirsiniz.";
 const std::u16string kWaitRange = u"Süre hanesine 1-60000 arası bir sayı girebilirsiniz.";
 const std::u16string kRepeatDigits = u"Tekrar sayısı hanesinde sadece sayıları kullanabilirsiniz.";
-const std::u16string kRepeatRange = u"Tekrar sayısı hanesine 1-9999999 arası bir sayı girebilirsiniz.";
+const std::u16string kRepeatRange =
+    u"Tekrar sayısı hanesine 1-9999999 arası bir sayı girebilirsiniz.";
 const std::u16string kMinuteDigits =
     u"Kapanma süresi sayısı hanesinde sadece sayıları kullanabilirsiniz.";
 const std::u16string kMinuteRange =
@@ -56,27 +61,26 @@ const std::u16string kMinuteRange =
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, NumericEntryTest,
-    ::testing::Values(
-        EntryCase{Field::Wait, u"60000", u"60000", FontColor::Black, u""},
-        EntryCase{Field::Wait, u"1", u"1", FontColor::Black, u""},
-        EntryCase{Field::Wait, u" 42", u" 42", FontColor::Black, u""},
-        EntryCase{Field::Wait, u"$10", u"$10", FontColor::Black, u""},
-        EntryCase{Field::Wait, u"", u"1", FontColor::Black, u""},
-        EntryCase{Field::Wait, u"-", u"500", FontColor::Black, kWaitDigits},
-        EntryCase{Field::Wait, u"42 ", u"500", FontColor::Black, kWaitDigits},
-        EntryCase{Field::Wait, u"60001", u"1", FontColor::Red, kWaitRange},
-        EntryCase{Field::Wait, u"0", u"1", FontColor::Red, kWaitRange},
-        EntryCase{Field::Wait, u"-5", u"1", FontColor::Red, kWaitRange},
-        EntryCase{Field::Wait, u"99999999999", u"500", FontColor::Black, kWaitDigits},
-        EntryCase{Field::Repeats, u"9999999", u"9999999", FontColor::Black, u""},
-        EntryCase{Field::Repeats, u"10000000", u"500", FontColor::Red, kRepeatRange},
-        EntryCase{Field::Repeats, u"0", u"500", FontColor::Red, kRepeatRange},
-        EntryCase{Field::Repeats, u"abc", u"500", FontColor::Black, kRepeatDigits},
-        EntryCase{Field::Repeats, u"", u"1", FontColor::Black, u""},
-        EntryCase{Field::Minutes, u"9999", u"9999", FontColor::Black, u""},
-        EntryCase{Field::Minutes, u"10000", u"1", FontColor::Black, kMinuteRange},
-        EntryCase{Field::Minutes, u"x", u"1", FontColor::Black, kMinuteDigits},
-        EntryCase{Field::Minutes, u"", u"1", FontColor::Black, u""}));
+    ::testing::Values(EntryCase{Field::Wait, u"60000", u"60000", FontColor::Black, u""},
+                      EntryCase{Field::Wait, u"1", u"1", FontColor::Black, u""},
+                      EntryCase{Field::Wait, u" 42", u" 42", FontColor::Black, u""},
+                      EntryCase{Field::Wait, u"$10", u"$10", FontColor::Black, u""},
+                      EntryCase{Field::Wait, u"", u"1", FontColor::Black, u""},
+                      EntryCase{Field::Wait, u"-", u"500", FontColor::Black, kWaitDigits},
+                      EntryCase{Field::Wait, u"42 ", u"500", FontColor::Black, kWaitDigits},
+                      EntryCase{Field::Wait, u"60001", u"1", FontColor::Red, kWaitRange},
+                      EntryCase{Field::Wait, u"0", u"1", FontColor::Red, kWaitRange},
+                      EntryCase{Field::Wait, u"-5", u"1", FontColor::Red, kWaitRange},
+                      EntryCase{Field::Wait, u"99999999999", u"500", FontColor::Black, kWaitDigits},
+                      EntryCase{Field::Repeats, u"9999999", u"9999999", FontColor::Black, u""},
+                      EntryCase{Field::Repeats, u"10000000", u"500", FontColor::Red, kRepeatRange},
+                      EntryCase{Field::Repeats, u"0", u"500", FontColor::Red, kRepeatRange},
+                      EntryCase{Field::Repeats, u"abc", u"500", FontColor::Black, kRepeatDigits},
+                      EntryCase{Field::Repeats, u"", u"1", FontColor::Black, u""},
+                      EntryCase{Field::Minutes, u"9999", u"9999", FontColor::Black, u""},
+                      EntryCase{Field::Minutes, u"10000", u"1", FontColor::Black, kMinuteRange},
+                      EntryCase{Field::Minutes, u"x", u"1", FontColor::Black, kMinuteDigits},
+                      EntryCase{Field::Minutes, u"", u"1", FontColor::Black, u""}));
 
 TEST_F(YandorTest, TypingPastTheWaitLimitOneCharacterAtATime) {
   app::TYandor& f = Create();
