@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "app/version.h"
 #include "forms/controls.h"
 #include "forms/timer.h"
 #include "platform/window_system.h"
@@ -49,7 +50,7 @@ class TYandor {
   // clang-format off
   forms::Window Form{{.bounds = {0, 0, 446, 284}, .text = u"Morvek Yandor", .font = fonts::kDefault}};
   forms::GroupBox GroupBox1{&Form, {.bounds = {4, 4, 437, 277}, .text = u" Morvek Yandor ", .font = fonts::kDefault}};
-  forms::Label Label10{&GroupBox1, {.bounds = {380, 11, 46, 10}, .text = u"vers. 1.00", .font = fonts::kSmall}};
+  forms::Label Label10{&GroupBox1, {.bounds = {380, 11, 46, 10}, .text = kVersionLabel, .font = fonts::kSmall}};
   forms::GroupBox GroupBox2{&GroupBox1, {.bounds = {8, 19, 417, 206}, .text = u" Ayarlar ", .font = fonts::kDefault}};
   forms::Label Label2{&GroupBox2, {.bounds = {29, 26, 31, 13}, .text = u"Tuş :", .font = fonts::kDefault}, forms::Alignment::Right};
   forms::ComboBox ComboBox1{&GroupBox2, {.bounds = {64, 24, 145, 21}, .font = fonts::kDefault, .background = forms::Background::ButtonFace, .item_height = 13}, settings::KeyLabels()};
