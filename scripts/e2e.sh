@@ -12,7 +12,7 @@ build=$(cd "$1" && pwd)
 shift
 artifacts="$build/e2e-artifacts"
 
-# shellcheck source=wine-session.sh
+# shellcheck source=scripts/wine-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh"
 
 trap wine_session_stop EXIT

@@ -15,10 +15,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 WINE_SESSION_XVFB_PID=""
 
 # Bump when the prepared contents change, so old prefixes are rebuilt instead of reused.
-readonly WINE_PREFIX_STAMP_VERSION="1"
+WINE_PREFIX_STAMP_VERSION="2"
 
 wine_prefix_ready() {
-  local dir=$1
+  local dir=${1:-}
   if [[ -z $dir ]]; then
     echo "wine_prefix_ready: prefix directory required" >&2
     return 2
@@ -38,7 +38,11 @@ wine_prefix_ready() {
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f \
       >/dev/null 2>&1 &&
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Verdana /t REG_SZ /d 'DejaVu Sans' /f \
-      >/dev/null 2>&1 || return 1
+      >/dev/null 2>&1 &&
+    # Wine's built-in theme draws button captions in its own font, whatever font the control
+    # was given (Windows' themes use the control's); unthemed, the designed fonts show.
+    wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive \
+      /t REG_SZ /d 0 /f >/dev/null 2>&1 || return 1
 
   # This Wine does not load its own font directory; without Marlett caption buttons show letters.
   local font
@@ -75,6 +79,10 @@ wine_session_start() {
     return 2
   fi
   wineserver -p || return 1
+  # The first Wine process starts the prefix's services, which then stay as long as the server.
+  # Started here, they hold /dev/null; started by a test, they would keep that test's output
+  # pipes open and CTest would wait for them until its time-out.
+  wine cmd.exe /c exit </dev/null >/dev/null 2>&1
 }
 
 wine_session_stop() {

@@ -279,12 +279,16 @@ void ControlWindows::PlaceControl(forms::Control& control, HWND window) {
     }
   }
   if (control.kind() == ControlKind::ComboBox) {
-    // The closed field is sized so the whole control is as tall as designed.
-    RECT rect;
-    GetWindowRect(window, &rect);
-    const LRESULT field = SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 field + Scale(b.height) - (rect.bottom - rect.top));
+    // The closed field is sized so the whole control is as tall as designed; the system adds
+    // its own edges, so close in on the height in a few steps.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      RECT rect;
+      GetWindowRect(window, &rect);
+      const LONG excess = rect.bottom - rect.top - Scale(b.height);
+      if (excess == 0) break;
+      const LRESULT field = SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+      SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - excess);
+    }
   }
   const bool visible = InsideContainer(control);
   if ((IsWindowVisible(window) != FALSE) != visible) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "child_process.h"
@@ -14,11 +15,12 @@ namespace {
 
 TEST(ChildProcess, CommandLineSplitsBackIntoTheSameArguments) {
   const std::vector<std::wstring> arguments = {
-      L"plain",       L"",           L"two words",    L"Şahin İğdır", L"say \"hi\"",
+      L"plain",       L"",          L"two words",    L"Şahin İğdır", L"say \"hi\"",
       L"ends with\\", L"C:\\dir\\", L"\\\\\"quoted", L"tab\there",   L"a\\\\b c",
   };
   int count = 0;
-  wchar_t** split = CommandLineToArgvW(BuildCommandLine(L"C:\\x y\\p.exe", arguments).c_str(), &count);
+  wchar_t** split =
+      CommandLineToArgvW(BuildCommandLine(L"C:\\x y\\p.exe", arguments).c_str(), &count);
   ASSERT_NE(split, nullptr);
   ASSERT_EQ(count, static_cast<int>(arguments.size()) + 1);
   EXPECT_EQ(Utf8(split[0]), "C:\\x y\\p.exe");

@@ -4,6 +4,7 @@
 //   fake_game_client --log PATH [--title TITLE] [--class CLASS] [--demo]
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <optional>
@@ -80,18 +81,18 @@ struct ClientWindow {
 };
 
 void LogMessage(ClientWindow& client, std::string message, WPARAM wparam, LPARAM lparam) {
-  client.log->Write(e2e::FormatEventLine(
-      {e2e::MonotonicNowMs(), std::move(message), static_cast<std::uint64_t>(wparam),
-       static_cast<std::int64_t>(lparam)}));
+  client.log->Write(e2e::FormatEventLine({e2e::MonotonicNowMs(), std::move(message),
+                                          static_cast<std::uint64_t>(wparam),
+                                          static_cast<std::int64_t>(lparam)}));
 }
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* client = reinterpret_cast<ClientWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
     case WM_NCCREATE:
-      SetWindowLongPtrW(window, GWLP_USERDATA,
-                        reinterpret_cast<LONG_PTR>(
-                            reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams));
+      SetWindowLongPtrW(
+          window, GWLP_USERDATA,
+          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams));
       break;
     case WM_KEYDOWN:
       LogMessage(*client, "WM_KEYDOWN", wparam, lparam);

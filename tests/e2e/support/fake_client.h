@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "client_log.h"
 #include "child_process.h"
+#include "client_log.h"
 #include "polling.h"
 
 namespace e2e {

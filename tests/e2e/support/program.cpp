@@ -2,13 +2,14 @@
 
 #include "messages.h"
 #include "paths.h"
+#include "polling.h"
 #include "top_windows.h"
 #include "window_facts.h"
-#include "polling.h"
 
 namespace e2e {
 
-Program::Program() : process_(std::make_unique<Process>(ProgramExe(), std::vector<std::wstring>{})) {
+Program::Program()
+    : process_(std::make_unique<Process>(ProgramExe(), std::vector<std::wstring>{})) {
   // Only this instance's window: one left over from an earlier test must not answer for it.
   window_ = WaitForTopWindow({.window_class = "TYandor", .process_id = process_->id()});
   // Shown and answering: the creation work is done and the message loop runs.

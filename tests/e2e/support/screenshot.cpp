@@ -66,10 +66,10 @@ void WriteBmp(const Picture& picture, const std::wstring& path) {
   HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
   DWORD written = 0;
-  const bool ok = out != INVALID_HANDLE_VALUE &&
-                  WriteFile(out, contents.data(), static_cast<DWORD>(contents.size()), &written,
-                            nullptr) &&
-                  written == contents.size();
+  const bool ok =
+      out != INVALID_HANDLE_VALUE &&
+      WriteFile(out, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr) &&
+      written == contents.size();
   if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
   if (!ok) throw std::runtime_error("cannot write " + Utf8(path));
 }
@@ -77,6 +77,11 @@ void WriteBmp(const Picture& picture, const std::wstring& path) {
 }  // namespace
 
 void SaveScreenshot(HWND window, const std::wstring& bmp_path) {
+  // Painted now rather than whenever the program gets round to it; Wine then needs a moment to
+  // hand the painted surface to the X server.
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Sleep(200);
   WriteBmp(CaptureScreen(ScreenBounds(window)), bmp_path);
 }
 

@@ -7,8 +7,9 @@
 
 namespace e2e {
 
-// Writes what the screen shows inside the window's outer rectangle as a 24-bit BMP, so
-// anything covering the window is in the picture too. Throws std::runtime_error on failure.
+// Repaints the window, then writes what the screen shows inside its outer rectangle as a 24-bit
+// BMP, so anything covering the window is in the picture too. Throws std::runtime_error on
+// failure.
 void SaveScreenshot(HWND window, const std::wstring& bmp_path);
 
 }  // namespace e2e

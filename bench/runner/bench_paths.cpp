@@ -1,0 +1,26 @@
+#include "bench_paths.h"
+
+#include <string_view>
+
+#include "text.h"
+
+namespace bench {
+namespace {
+
+// The build hands over host paths; Wine maps the Unix root to drive Z:.
+std::wstring WindowsPath(std::string_view path) {
+  std::wstring windows_path = e2e::Wide(path);
+  if (windows_path.starts_with(L'/')) windows_path.insert(0, L"Z:");
+  for (auto& c : windows_path) {
+    if (c == L'/') c = L'\\';
+  }
+  return windows_path;
+}
+
+}  // namespace
+
+std::wstring BaselineExe() { return WindowsPath(BENCH_BASELINE_EXE); }
+
+std::wstring WindowCrowdExe() { return WindowsPath(BENCH_CROWD_EXE); }
+
+}  // namespace bench

@@ -1,0 +1,11 @@
+#pragma once
+// The benchmark's own helper programs, built beside the runner; the build passes their paths.
+
+#include <string>
+
+namespace bench {
+
+std::wstring BaselineExe();
+std::wstring WindowCrowdExe();
+
+}  // namespace bench

@@ -1,0 +1,92 @@
+#include "discovery.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "bench_paths.h"
+#include "buttons.h"
+#include "child_process.h"
+#include "list_controls.h"
+#include "monotonic_clock.h"
+#include "program.h"
+#include "program_controls.h"
+#include "stats.h"
+
+namespace bench {
+namespace {
+
+class ReadyEvent {
+ public:
+  explicit ReadyEvent(const std::wstring& name)
+      : event_(CreateEventW(nullptr, TRUE, FALSE, name.c_str())) {
+    if (!event_) throw std::runtime_error("cannot create the crowd's ready event");
+  }
+  ~ReadyEvent() { CloseHandle(event_); }
+  ReadyEvent(const ReadyEvent&) = delete;
+  ReadyEvent& operator=(const ReadyEvent&) = delete;
+
+  bool Wait(DWORD timeout_ms) const { return WaitForSingleObject(event_, timeout_ms) == 0; }
+
+ private:
+  HANDLE event_;
+};
+
+// The walk the refresh needs, done here: every top-level window's class, and the title of each
+// game window. What the platform itself costs, to tell it apart from the program's share.
+BOOL CALLBACK VisitWindow(HWND window, LPARAM found) {
+  wchar_t name[257];
+  const int length = GetClassNameW(window, name, 257);
+  if (std::wstring_view(name, static_cast<std::size_t>(length > 0 ? length : 0)) ==
+      L"Ultima Online") {
+    wchar_t title[256];
+    if (InternalGetWindowText(window, title, 256) > 0) ++*reinterpret_cast<int*>(found);
+  }
+  return TRUE;
+}
+
+double TimeEnumerationMs() {
+  int found = 0;
+  const double before = e2e::MonotonicNowMs();
+  EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&found));
+  return e2e::MonotonicNowMs() - before;
+}
+
+Discovery MeasureOne(const ProgramControls& controls, int windows, int clicks) {
+  const std::wstring event_name =
+      L"MorvekBenchCrowd-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+      std::to_wstring(windows);
+  const ReadyEvent ready(event_name);
+  e2e::Process crowd(WindowCrowdExe(), {std::to_wstring(windows), event_name});
+  if (!ready.Wait(60000)) throw std::runtime_error("the window crowd did not get ready");
+
+  std::vector<double> times;
+  std::vector<double> enumerations;
+  for (int i = 0; i < clicks; ++i) {
+    const double before = e2e::MonotonicNowMs();
+    e2e::Click(controls.refresh_button);
+    times.push_back(e2e::MonotonicNowMs() - before);
+    enumerations.push_back(TimeEnumerationMs());
+  }
+  Discovery result;
+  result.windows = windows;
+  result.listed = static_cast<int>(e2e::ListItems(controls.game_list).size());
+  result.median_ms = Median(times);
+  result.enumeration_ms = Median(enumerations);
+  return result;
+}
+
+}  // namespace
+
+std::vector<Discovery> MeasureDiscovery(const std::vector<int>& crowd_sizes, int clicks) {
+  e2e::Program program;
+  const ProgramControls controls(program.window());
+  std::vector<Discovery> results;
+  for (const int windows : crowd_sizes) results.push_back(MeasureOne(controls, windows, clicks));
+  return results;
+}
+
+}  // namespace bench

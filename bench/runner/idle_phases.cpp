@@ -1,0 +1,89 @@
+#include "idle_phases.h"
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "bench_paths.h"
+#include "child_process.h"
+#include "fake_client.h"
+#include "messages.h"
+#include "polling.h"
+#include "private_bytes.h"
+#include "program.h"
+#include "program_controls.h"
+#include "report.h"
+#include "top_windows.h"
+#include "window_facts.h"
+
+namespace bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kProgramProcess[] = "MorvekYandor.exe";
+constexpr char kBaselineProcess[] = "baseline_window.exe";
+constexpr char kClientTitle[] = "Morvek Bench Idle";
+// Longer than any count the run could reach in the phase.
+constexpr int kLongCount = 9999999;
+
+// Lets whatever a change of state set going (a notice, a repaint) finish before sampling.
+void Settle() { std::this_thread::sleep_for(2s); }
+
+// The script samples on reading each mark; the pause after the last one gives it time to do so
+// before the state changes.
+void SamplePhase(const std::string& phase, const char* process, std::chrono::seconds length) {
+  Mark(phase, "begin", process);
+  std::this_thread::sleep_for(length);
+  Mark(phase, "end", process);
+  std::this_thread::sleep_for(500ms);
+}
+
+void MarkMemory(const std::string& name, const char* process, DWORD process_id) {
+  Mark("memory-" + name, "at", process);
+  if (const auto bytes = PrivateBytes(process_id)) {
+    Result("private_bytes_" + name, *bytes);
+  } else {
+    Error("memory-" + name, "GetProcessMemoryInfo failed");
+  }
+  std::this_thread::sleep_for(500ms);
+}
+
+}  // namespace
+
+void RunProgramIdlePhases(std::chrono::seconds each) {
+  e2e::FakeClient client(kClientTitle);
+  e2e::Program program;
+  const ProgramControls controls(program.window());
+  Settle();
+  SamplePhase("idle-settings", kProgramProcess, each);
+
+  StartRun(controls, kClientTitle, 500, kLongCount);
+  Settle();
+  SamplePhase("idle-run", kProgramProcess, each);
+  StopRun(controls);
+  if (!WaitForRunEnd(controls, 5s)) throw std::runtime_error("Stop did not end the run");
+
+  e2e::Send(program.window(), WM_SYSCOMMAND, SC_MINIMIZE);
+  if (!e2e::WaitUntil([&] { return !IsWindowVisible(program.window()); })) {
+    throw std::runtime_error("minimised, the window did not go to the tray");
+  }
+  Settle();
+  SamplePhase("idle-tray", kProgramProcess, each);
+  MarkMemory("program", kProgramProcess, program.process_id());
+}
+
+void RunBaselineIdlePhase(std::chrono::seconds length) {
+  e2e::Process baseline(BaselineExe(), {});
+  const HWND window = e2e::WaitForTopWindow(
+      {.window_class = "MorvekBenchBaseline", .process_id = baseline.id()});
+  e2e::WaitUntil([&] { return IsWindowVisible(window); });
+  e2e::Send(window, WM_NULL);
+  Settle();
+  SamplePhase("idle-baseline", kBaselineProcess, length);
+  MarkMemory("baseline", kBaselineProcess, baseline.id());
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  baseline.WaitForExit(5s);
+}
+
+}  // namespace bench

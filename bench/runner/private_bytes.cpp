@@ -1,0 +1,21 @@
+#include "private_bytes.h"
+
+// After windows.h, which it needs.
+#include <psapi.h>
+
+namespace bench {
+
+std::optional<double> PrivateBytes(DWORD process_id) {
+  HANDLE process =
+      OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, process_id);
+  if (!process) return std::nullopt;
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof counters;
+  const BOOL read = GetProcessMemoryInfo(
+      process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+  CloseHandle(process);
+  if (!read) return std::nullopt;
+  return static_cast<double>(counters.PrivateUsage);
+}
+
+}  // namespace bench

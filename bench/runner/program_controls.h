@@ -1,0 +1,37 @@
+#pragma once
+// The controls of the program's main window the benchmark uses, and starting a run with them
+// the way a user does: key, game window, wait and count, then Start.
+
+#include <windows.h>
+
+#include <chrono>
+#include <string_view>
+
+namespace bench {
+
+inline constexpr std::string_view kProgramWindowClass = "TYandor";
+inline constexpr std::string_view kStartCaption = "İşlemi Başlat";
+
+struct ProgramControls {
+  explicit ProgramControls(HWND main_window);
+
+  HWND key_selector;
+  HWND game_list;
+  HWND refresh_button;
+  HWND start_button;
+  HWND wait_field;   // "Süre", ms between presses
+  HWND count_field;  // "Tekrar"
+};
+
+// Chooses the first key and the listed window titled `game_title`, sets the fields and presses
+// Start. With a count of N the program posts N - 1 keys and ends on tick N. Throws
+// std::runtime_error if the title is not listed or Start does not become enabled. Returns the
+// moment of the click on Start (e2e::MonotonicNowMs).
+double StartRun(const ProgramControls& controls, std::string_view game_title, int wait_ms,
+              int count);
+// Presses Stop during a run.
+void StopRun(const ProgramControls& controls);
+// True once Start shows its caption again, which it does when the run is over.
+bool WaitForRunEnd(const ProgramControls& controls, std::chrono::milliseconds timeout);
+
+}  // namespace bench

@@ -1,0 +1,24 @@
+#pragma once
+// What the runner tells bench/run.sh: one line per fact on standard output, written at once so
+// the script can act on a line while the runner waits.
+//
+//   MARK idle-settings begin MorvekYandor.exe   sample this process now
+//   RESULT timer_granularity_ms 10.240          one measured number
+//   KEY 50 12 0.600 0.310 1.220                 wait, key index, seconds since the first key,
+//                                               interval - wait (ms, "?" for the first), drift (ms)
+//   ERROR discovery no top-level window ...     a phase failed; the others still run
+
+#include <string>
+#include <string_view>
+
+namespace bench {
+
+void EmitLine(std::string_view line);
+void Mark(std::string_view phase, std::string_view edge, std::string_view process);
+void Result(std::string_view name, double value);
+void Error(std::string_view phase, std::string_view what);
+
+// Fixed-point text with three decimals, as every number in the output is written.
+std::string Number(double value);
+
+}  // namespace bench

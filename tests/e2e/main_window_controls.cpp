@@ -1,0 +1,16 @@
+#include "main_window_controls.h"
+
+#include "controls.h"
+
+namespace e2e {
+
+MainWindowControls::MainWindowControls(HWND main_window)
+    : key_selector(OnlyControlOfClass(main_window, "ComboBox")),
+      game_list(OnlyControlOfClass(main_window, "ListBox")),
+      refresh_button(ControlWithText(main_window, "Button", "Listeyi Yenile (refresh)")),
+      start_button(ControlWithText(main_window, "Button", "İşlemi Başlat")),
+      // Its text changes, its place does not.
+      status_line(
+          ControlAt(ControlWithText(main_window, "Button", " Morvek Yandor "), "Static", 8, 259)) {}
+
+}  // namespace e2e
