@@ -3,17 +3,11 @@
 # receives, on the current X display: a safe way to try the program without the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/windows-build.sh
 
-if [[ -z ${DISPLAY:-} ]]; then
-  echo "demo.sh: no X display (DISPLAY is not set); start it from a desktop session." >&2
-  exit 1
-fi
-
-scripts/install-deps.sh build windows
-cmake --preset mingw-release >/dev/null
-cmake --build --preset mingw-release --target MorvekYandor fake_game_client >/dev/null
-export LANG=${LANG:-C.UTF-8} WINEDEBUG=${WINEDEBUG:--all}
-log=$(mktemp /tmp/morvek-demo.XXXXXX.log)
+require_display demo.sh
+build_windows_targets MorvekYandor fake_game_client
+log=$(mktemp /tmp/morvek-demo.XXXXXX)
 wine build/mingw-release/tests/e2e/fake_game_client.exe --demo --title "Demo UO" --log "$log" &
 demo=$!
 trap 'kill $demo 2>/dev/null || true; rm -f "$log"' EXIT
