@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh build windows
 cmake --preset mingw-release >/dev/null
-cmake --build --preset mingw-release --target MorvekYandor >/dev/null
+cmake --build --preset mingw-release --target MorvekYandor
 version=$(sed -n 's/^project(MorvekYandor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=MorvekYandor-$version-win64
 

@@ -12,6 +12,6 @@ require_display() {
 build_windows_targets() {
   scripts/install-deps.sh build windows
   cmake --preset mingw-release >/dev/null
-  cmake --build --preset mingw-release --target "$@" >/dev/null
+  cmake --build --preset mingw-release --target "$@"
   export LANG=${LANG:-C.UTF-8} WINEDEBUG=${WINEDEBUG:--all}
 }
