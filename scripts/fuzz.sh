@@ -7,7 +7,7 @@ seconds=${1:-600}
 
 scripts/install-deps.sh build
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz >/dev/null
+cmake --build --preset fuzz
 for target in int_text_fuzzer session_fuzzer; do
   corpus=build/fuzz/corpus/$target
   mkdir -p "$corpus"
