@@ -36,4 +36,9 @@ void TYandor::FormCreate() {
 
 void TYandor::FormClose() { shell.HideTrayIcon(); }
 
+void TYandor::FormShown(bool shown) {
+  window_shown = shown;
+  run::UpdateWaitTicker(*this);
+}
+
 }  // namespace app

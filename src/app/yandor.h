@@ -13,6 +13,7 @@
 #include "forms/timer.h"
 #include "platform/window_system.h"
 #include "run/run_values.h"
+#include "run/wait_progress.h"
 #include "settings/key_table.h"
 
 namespace app {
@@ -41,11 +42,14 @@ class TYandor {
   // Raised once the real window exists.
   void FormCreate();
   void FormClose();
+  // The window went to the tray (false) or came back on screen (true).
+  void FormShown(bool shown);
 
   platform::WindowSystem& windows;
   Shell& shell;
   Flags flags;
   run::RunValues run;
+  bool window_shown = true;
 
   // clang-format off
   forms::Window Form{{.bounds = {0, 0, 446, 284}, .text = u"Morvek Yandor", .font = fonts::kDefault}};
@@ -84,7 +88,7 @@ class TYandor {
   // clang-format on
 
   forms::Timer Timer1{0, false};     // the repeat tick
-  forms::Timer Timer3{1, false};     // the wait progress ticker
+  forms::Timer Timer3{run::kWaitTickerMs, false};  // the wait progress ticker
   forms::Timer Timer4{1000, false};  // the delayed shutdown
 
   // The virtual-key codes as decimal texts, parallel to the items of ComboBox1.

@@ -44,8 +44,8 @@ enum class Property {
   Bounds,
   Enabled,
   FontColor,
-  Items,
-  ItemIndex,
+  Items,      // the list was emptied or filled anew
+  ItemAdded,  // one item was added at the end
   Checked,
   Range,
   Position

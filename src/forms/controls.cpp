@@ -43,7 +43,7 @@ void ListBox::Clear() {
 
 void ListBox::Add(const std::u16string& item) {
   items_.push_back(item);
-  Changed(Property::Items);
+  Changed(Property::ItemAdded);
 }
 
 void ListBox::UserSelected(int index) {

@@ -3,16 +3,22 @@
 #include <algorithm>
 
 #include "app/yandor.h"
+#include "run/repeat_run.h"
 #include "run/seconds_text.h"
 
 namespace run {
 
 void StartWaitProgress(app::TYandor& form) {
   form.run.ProgressShownAtMs = form.windows.NowMs();
-  form.Timer3.SetEnabled(true);
+  form.Timer3.SetEnabled(form.window_shown);
 }
 
 void StopWaitProgress(app::TYandor& form) { form.Timer3.SetEnabled(false); }
+
+void UpdateWaitTicker(app::TYandor& form) {
+  // The bar catches up at the first tick: it moves by the time that really passed.
+  form.Timer3.SetEnabled(form.window_shown && form.Button1.text() == kStopCaption);
+}
 
 void RestartWaitProgress(app::TYandor& form) { form.run.ProgressShownAtMs = form.windows.NowMs(); }
 

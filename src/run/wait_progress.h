@@ -7,9 +7,14 @@ class TYandor;
 
 namespace run {
 
-// The ticker runs only while a run does, so an idle program has no timer at all.
+// About 30 updates a second look smooth; as often as the system allows costs a tenth of a core.
+inline constexpr int kWaitTickerMs = 30;
+
+// The ticker runs only while a run does and the window is on screen, so an idle program, or
+// one waiting in the tray, redraws nothing.
 void StartWaitProgress(app::TYandor& form);
 void StopWaitProgress(app::TYandor& form);
+void UpdateWaitTicker(app::TYandor& form);
 // A key was just posted: the wait starts over.
 void RestartWaitProgress(app::TYandor& form);
 void Timer3Timer(app::TYandor& form);

@@ -57,3 +57,28 @@ TEST_F(WaitProgressTest, StopsWithTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WaitProgressTest, RestsWhileInTheTrayAndCatchesUpOnReturn) {
+  fakes::FakeTimers ticker{desktop};
+  app::TYandor& f = StartRun(u"60000", ticker);
+  f.FormShown(false);
+  EXPECT_FALSE(f.Timer3.running()) << "nothing to redraw in the tray";
+  ticker.AdvanceMs(2000);
+  f.FormShown(true);
+  ASSERT_TRUE(f.Timer3.running());
+  ticker.AdvanceMs(run::kWaitTickerMs);
+  EXPECT_EQ(f.ProgressBar1.position(), 2000 + run::kWaitTickerMs);
+}
+
+TEST_F(WaitProgressTest, StaysOffWhenTheWindowComesBackAfterTheRun) {
+  fakes::FakeTimers ticker{desktop};
+  app::TYandor& f = StartRun(u"500", ticker);
+  f.FormShown(false);
+  f.Button1.Click();
+  f.FormShown(true);
+  EXPECT_FALSE(f.Timer3.running());
+}
+
+}  // namespace

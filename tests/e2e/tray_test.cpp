@@ -1,0 +1,226 @@
+// The program's tray presence: the icon from start to end, minimising to it, its click and its
+// menu, and the notice shown at Start. Clicks are real mouse input on the taskbar's tray area.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "buttons.h"
+#include "dpi.h"
+#include "fake_client.h"
+#include "list_controls.h"
+#include "main_window_controls.h"
+#include "messages.h"
+#include "mouse.h"
+#include "notification_area.h"
+#include "paths.h"
+#include "popup_menus.h"
+#include "program.h"
+#include "screen_pixels.h"
+#include "screenshot.h"
+#include "text.h"
+#include "tray_balloons.h"
+#include "window_facts.h"
+
+namespace e2e {
+namespace {
+
+class Tray : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ProgramIsBuilt()) GTEST_SKIP() << "this build has no MorvekYandor target";
+    icon_ = SmallIconOf(ProgramExe());
+    // A program ended by force leaves its icon behind, so only a new place counts.
+    icons_before_ = FindInTaskbar(icon_);
+  }
+
+  std::size_t IconCount() const { return FindInTaskbar(icon_).size(); }
+
+  // The place of the icon that was not there before the test; nullopt if none appears.
+  std::optional<POINT> NewIcon() const {
+    std::optional<POINT> found;
+    WaitUntil([&] {
+      for (const POINT place : FindInTaskbar(icon_)) {
+        const bool old = std::any_of(icons_before_.begin(), icons_before_.end(), [&](POINT p) {
+          return std::abs(p.x - place.x) < icon_.width && std::abs(p.y - place.y) < icon_.height;
+        });
+        if (!old) found = place;
+      }
+      return found.has_value();
+    });
+    return found;
+  }
+
+  bool IconGoneAgain() const {
+    return WaitUntil([&] { return IconCount() == icons_before_.size(); });
+  }
+
+  IconPicture icon_;
+  std::vector<POINT> icons_before_;
+};
+
+bool InTheTray(HWND window) {
+  return WaitUntil([&] { return !IsVisible(window) && IsIconic(window); });
+}
+
+bool BackOnScreen(HWND window) {
+  return WaitUntil([&] { return IsVisible(window) && !IsIconic(window); });
+}
+
+// The title-bar button's command.
+void Minimise(HWND window) { Send(window, WM_SYSCOMMAND, SC_MINIMIZE); }
+
+// Opens the icon's menu with the right button; nullptr when it does not open.
+HWND OpenMenu(POINT icon) {
+  ClickAt(icon, MouseButton::kRight);
+  return WaitForPopupMenu();
+}
+
+// Rows of the menu Göster, Gizle, a separator, Kapat.
+enum MenuItem { kShow = 0, kHide = 1, kClose = 3 };
+
+testing::AssertionResult Pick(HWND menu, MenuItem item) {
+  const auto rows = MenuRowsOf(menu);
+  if (rows.size() != 4) {
+    return testing::AssertionFailure()
+           << rows.size() << " rows, not the menu of three items and a separator";
+  }
+  ClickAt(CentreOfRow(menu, rows[item]));
+  return testing::AssertionSuccess();
+}
+
+TEST_F(Tray, IconIsThereFromTheStartAndGoesWhenTheWindowIsClosed) {
+  auto program = std::make_unique<Program>();
+  ASSERT_TRUE(NewIcon().has_value()) << "the program's icon is not in the tray";
+  SaveTaskbarShot(ArtifactPath(PictureName("tray-icon")));
+
+  PostMessageW(program->window(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !program->IsRunning(); })) << "still running after closing";
+  EXPECT_TRUE(IconGoneAgain()) << "the icon outlived the program";
+}
+
+TEST_F(Tray, MinimisingLeavesOnlyTheIconAndItsClickBringsTheWindowBack) {
+  Program program;
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  const int buttons = VisibleTaskbarButtons();
+
+  Minimise(program.window());
+  EXPECT_TRUE(InTheTray(program.window()));
+  EXPECT_TRUE(WaitUntil([&] { return VisibleTaskbarButtons() == buttons - 1; }))
+      << "the taskbar still shows the window";
+  EXPECT_EQ(FindInTaskbar(icon_).size(), icons_before_.size() + 1) << "the icon went too";
+
+  ClickAt(*icon);
+  EXPECT_TRUE(BackOnScreen(program.window())) << "a click on the icon did not restore";
+  EXPECT_TRUE(WaitUntil([&] { return VisibleTaskbarButtons() == buttons; }));
+}
+
+TEST_F(Tray, MenuHasShowHideASeparatorAndClose) {
+  Program program;
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  const HWND menu = OpenMenu(*icon);
+  ASSERT_NE(menu, nullptr) << "no menu on the right button";
+  const auto rows = MenuRowsOf(menu);
+  // The captions can only be seen: Göster, Gizle, Kapat.
+  SaveScreenshot(menu, ArtifactPath(PictureName("tray-menu")));
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_FALSE(rows[0].separator);
+  EXPECT_FALSE(rows[1].separator);
+  EXPECT_TRUE(rows[2].separator);
+  EXPECT_FALSE(rows[3].separator);
+
+  // Clicking elsewhere closes it and changes nothing.
+  ClickAt({GetSystemMetrics(SM_CXSCREEN) / 2, 40});
+  EXPECT_TRUE(WaitUntil([] { return !PopupMenuIsOpen(); }));
+  EXPECT_TRUE(program.IsRunning());
+  EXPECT_TRUE(IsVisible(program.window()));
+}
+
+TEST_F(Tray, ShowRestoresAndBringsForwardHideSendsBack) {
+  Program program;
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  const int buttons = VisibleTaskbarButtons();
+
+  Minimise(program.window());
+  ASSERT_TRUE(InTheTray(program.window()));
+  HWND menu = OpenMenu(*icon);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(Pick(menu, kShow));
+  EXPECT_TRUE(BackOnScreen(program.window())) << "Göster did not restore";
+  EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == program.window(); }))
+      << "Göster did not bring the window forward";
+
+  menu = OpenMenu(*icon);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(Pick(menu, kHide));
+  EXPECT_TRUE(InTheTray(program.window())) << "Gizle did not send the window to the tray";
+  EXPECT_TRUE(WaitUntil([&] { return VisibleTaskbarButtons() == buttons - 1; }));
+  EXPECT_TRUE(program.IsRunning());
+}
+
+TEST_F(Tray, CloseEndsTheProgramDuringARunAndTakesTheIcon) {
+  FakeClient client("Oyun");
+  auto program = std::make_unique<Program>();
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  const MainWindowControls controls(program->window());
+  SelectComboItem(controls.key_selector, 12);
+  SelectListItem(controls.game_list, 0);
+  ASSERT_TRUE(WaitUntil([&] { return IsEnabled(controls.start_button); }));
+  Click(controls.start_button);
+  ASSERT_EQ(TextOf(controls.start_button), "İşlemi Durdur") << "no run started";
+  // Keys arrive: the run is on when Kapat is picked.
+  ASSERT_FALSE(client.WaitForEvents(1).empty());
+
+  const HWND menu = OpenMenu(*icon);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(Pick(menu, kClose));
+  EXPECT_TRUE(WaitUntil([&] { return !program->IsRunning(); })) << "Kapat did not end it";
+  EXPECT_TRUE(IconGoneAgain()) << "the icon outlived the program";
+}
+
+// The text the tray can show of a notice: its first 255 UTF-16 units.
+std::string CutForTray(const std::string& text) {
+  const std::wstring wide = Wide(text);
+  return Utf8(std::wstring_view(wide).substr(0, 255));
+}
+
+TEST_F(Tray, StartNoticeSummarisesTheRunCutToWhatTheTrayShows) {
+  // The longest title the program reads, so that the summary runs past what the tray shows.
+  std::string title = "Uzun Başlıklı Oyun ";
+  while (title.size() < 255) title += "-";
+  title.resize(255);
+  FakeClient client(title);
+  Program program;
+  ASSERT_TRUE(NewIcon().has_value());
+  const MainWindowControls controls(program.window());
+  SelectComboItem(controls.key_selector, 12);
+  SelectListItem(controls.game_list, 0);
+  ASSERT_TRUE(WaitUntil([&] { return IsEnabled(controls.start_button); }));
+
+  const auto before = VisibleBalloons();
+  Click(controls.start_button);
+  const auto balloon = WaitForNewBalloon(before);
+  ASSERT_TRUE(balloon.has_value()) << "no notice at Start";
+  const std::string summary =
+      "Tuş : SOL\rSüre : 500\rTekrar : 500\r"
+      "İşlem : Tekrar bitince birşey yapılmayacak.\rPencere : " +
+      title + "\r\rYandor başarıyla işlemlerine başladı.";
+  EXPECT_EQ(balloon->text, CutForTray(summary));
+  // The title "Yandor Başladı!" can only be seen.
+  const Bounds area{balloon->bounds.left, balloon->bounds.top,
+                    GetSystemMetrics(SM_CXSCREEN) - balloon->bounds.left,
+                    GetSystemMetrics(SM_CYSCREEN) - balloon->bounds.top};
+  SaveBmp(CaptureScreenArea(area), ArtifactPath(PictureName("start-notice")));
+}
+
+}  // namespace
+}  // namespace e2e
