@@ -7,7 +7,7 @@
 set terminal pngcairo size 1000,760 font "DejaVu Sans,10"
 set output out
 set datafile missing "?"
-set key top right
+set key outside right top vertical
 set grid
 set multiplot layout 2,1 title sprintf("Morvek Yandor key timing at the client (timer granularity %.2f ms)", limit)
 
@@ -17,7 +17,7 @@ label(w) = sprintf("wait %s ms", w)
 
 set ylabel "interval − wait (ms)"
 set xlabel "time since the first key (s)"
-set yrange [-1.5 * limit:1.5 * limit]
+set autoscale y
 plot for [w in waits] file(w) using 2:3 with linespoints pt 7 ps 0.4 title label(w), \
      limit with lines dt 2 lc "gray40" title "± one granularity", \
      -limit with lines dt 2 lc "gray40" notitle

@@ -13,6 +13,8 @@ data="$build/bench-data"
 results="$bench/results"
 idle_seconds=${BENCH_IDLE_SECONDS:-30}
 started=$(date +%s)
+# Other work on the machine shows in every number here; the table names the load it ran under.
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 fail() {
   echo "bench: $*" >&2
@@ -25,8 +27,10 @@ if ! command -v gnuplot >/dev/null; then
   sudo_cmd=()
   [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq && "${sudo_cmd[@]}" apt-get install -y -qq gnuplot-nox \
-    >/dev/null || fail "cannot install gnuplot"
+  if ! "${sudo_cmd[@]}" apt-get update -qq ||
+    ! "${sudo_cmd[@]}" apt-get install -y -qq gnuplot-nox >/dev/null; then
+    fail "cannot install gnuplot"
+  fi
 fi
 
 mkdir -p "$data" "$results"
@@ -74,10 +78,11 @@ handle_line() {
         phase_begin[$phase]=$sample
         phase_begin_time[$phase]=$EPOCHREALTIME
       elif [[ -n ${phase_begin[$phase]:-} ]]; then
-        local ticks0 ns0 ticks1 ns1
-        read -r ticks0 ns0 <<<"${phase_begin[$phase]}"
-        read -r ticks1 ns1 <<<"$sample"
+        local ticks0 ns0 own0 ticks1 ns1 own1
+        read -r ticks0 ns0 own0 <<<"${phase_begin[$phase]}"
+        read -r ticks1 ns1 own1 <<<"$sample"
         phase_ns[$phase]=$((ns1 - ns0))
+        phase_own_ns[$phase]=$((own1 - own0))
         phase_ticks_ms[$phase]=$(((ticks1 - ticks0) * BENCH_CLOCK_TICK_MS))
         phase_seconds[$phase]=$(calc "$EPOCHREALTIME - ${phase_begin_time[$phase]}" 3)
       fi
@@ -113,7 +118,8 @@ gnuplot -e "data='$data'; out='$results/key-timing.png'; limit=${result[timer_gr
 {
   echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, Wine $(wine --version 2>/dev/null |
     sed 's/^wine-//'), commit $(git -C "$repo" rev-parse --short HEAD 2>/dev/null)$(
-    git -C "$repo" diff --quiet HEAD 2>/dev/null || echo ' with local changes'), idle phases ${idle_seconds} s."
+    git -C "$repo" diff --quiet HEAD 2>/dev/null || echo ' with local changes'), idle phases ${idle_seconds} s,"
+  echo "load average $load_before before and $(cut -d' ' -f1-3 /proc/loadavg) after the run."
   echo
   results_table
   if [[ ${#errors[@]} -gt 0 ]]; then

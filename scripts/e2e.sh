@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests of a configured and built Windows build under Wine and Xvfb.
 #   scripts/e2e.sh BUILD_DIR [extra ctest arguments, e.g. -R GameWindowList]
-# Screenshots end up as PNG files in BUILD_DIR/e2e-artifacts.
+#   E2E_DPI=144 scripts/e2e.sh BUILD_DIR -R MainWindow   # on a 144 DPI screen (own prefix)
+# Screenshots end up as PNG files in BUILD_DIR/e2e-artifacts; those of a run at another DPI
+# than 96 carry it in their names (settings-layout-144dpi.png).
 set -uo pipefail
 
 if [[ $# -lt 1 || ! -d $1 ]]; then
-  echo "usage: $0 BUILD_DIR [ctest arguments...]" >&2
+  echo "usage: [E2E_DPI=N] $0 BUILD_DIR [ctest arguments...]" >&2
   exit 2
 fi
 build=$(cd "$1" && pwd)
 shift
 artifacts="$build/e2e-artifacts"
+
+# The tests read E2E_DPI too: it is the DPI they expect the program to lay itself out for.
+export E2E_DPI=${E2E_DPI:-96}
+if [[ ! $E2E_DPI =~ ^[1-9][0-9]*$ ]]; then
+  echo "e2e: E2E_DPI must be a whole number of dots per inch, not '$E2E_DPI'" >&2
+  exit 2
+fi
+prefix="$build/wine-prefix"
+suffix=""
+if ((E2E_DPI != 96)); then
+  prefix="$build/wine-prefix-${E2E_DPI}dpi"
+  suffix="-${E2E_DPI}dpi"
+fi
 
 # shellcheck source=scripts/wine-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh"
@@ -18,7 +33,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh"
 trap wine_session_stop EXIT
 started=$(date +%s)
 
-wine_prefix_ready "$build/wine-prefix" || {
+wine_prefix_ready "$prefix" "$E2E_DPI" || {
   echo "e2e: cannot prepare the Wine prefix" >&2
   exit 1
 }
@@ -26,16 +41,26 @@ xvfb_start || exit 1
 wine_session_start || exit 1
 
 mkdir -p "$artifacts"
-rm -f "$artifacts"/*.bmp "$artifacts"/*.png
+shopt -s nullglob
+# A whole run starts from no pictures of its DPI; a run of some tests (ctest arguments given)
+# leaves the others' pictures, and a run at another DPI keeps its own.
+if [[ $# -eq 0 ]]; then
+  for picture in "$artifacts"/*.bmp "$artifacts"/*.png; do
+    picture_suffix=""
+    [[ $picture =~ (-[0-9]+dpi)\.[a-z]+$ ]] && picture_suffix=${BASH_REMATCH[1]}
+    [[ $picture_suffix == "$suffix" ]] && rm -f "$picture"
+  done
+fi
+log="$artifacts/ctest$suffix.log"
 # Serial: every test uses the one shared desktop.
-ctest --test-dir "$build/tests/e2e" --output-on-failure -j1 "$@" | tee "$artifacts/ctest.log"
+ctest --test-dir "$build/tests/e2e" --output-on-failure -j1 "$@" | tee "$log"
 status=${PIPESTATUS[0]}
 
 for bmp in "$artifacts"/*.bmp; do
-  [[ -e $bmp ]] || continue
   convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
 done
 
-summary=$(grep -E '^[0-9]+% tests passed' "$artifacts/ctest.log" | tail -1)
-echo "e2e: ${summary:-no test result} (exit $status, $(($(date +%s) - started)) s, artifacts in $artifacts)"
+summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -1)
+echo "e2e: ${summary:-no test result} at $E2E_DPI DPI (exit $status, $(($(date +%s) - started)) s," \
+  "artifacts in $artifacts)"
 exit "$status"

@@ -21,5 +21,9 @@ cmake --preset mingw-release >/dev/null
 cmake --build --preset mingw-release
 scripts/check-exe.sh build/mingw-release/src/shell/MorvekYandor.exe
 scripts/e2e.sh build/mingw-release
+echo "== The layout on a 144 DPI screen"
+E2E_DPI=144 scripts/e2e.sh build/mingw-release -R '^MainWindow\.'
+echo "== The release package"
+scripts/package-test.sh build/mingw-release
 
 echo "All tests passed in $((SECONDS - started)) s."

@@ -1,16 +1,20 @@
 # Wine + Xvfb session for running the Windows build on Linux.
 # Source this file, then:
-#   wine_prefix_ready DIR      # create or reuse a prepared prefix, export WINEPREFIX
-#   xvfb_start                 # headless X server on a free display, export DISPLAY
-#   wine_session_start         # keep one wineserver alive so each wine start is fast
-#   wine_session_stop          # stop wineserver and Xvfb (safe to call twice, use it in a trap)
+#   wine_prefix_ready DIR [DPI]  # create or reuse a prepared prefix, export WINEPREFIX; a DPI
+#                                # other than 96 gives its screen that DPI (one DPI per prefix)
+#   xvfb_start                   # headless X server on a free display, export DISPLAY
+#   wine_session_start           # keep one wineserver alive so each wine start is fast
+#   wine_session_stop            # stop wineserver and Xvfb (safe to call twice, use it in a trap)
 # shellcheck shell=bash
 
 # A UTF-8 locale keeps Turkish command lines intact; Wine's debug chatter only hides real output.
 export LANG=C.UTF-8
 export WINEDEBUG=-all
 # No Mono/Gecko: their installers would stall prefix creation and the program needs neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# shutdown.exe=n: a test puts its own stub in place of the system's shutdown program, and Wine
+# would keep running its built-in one instead; it only reads this from the Unix environment that
+# a process starts with, so it is set for the whole session.
+export WINEDLLOVERRIDES="mscoree,mshtml=;shutdown.exe=n"
 
 WINE_SESSION_XVFB_PID=""
 
@@ -18,7 +22,7 @@ WINE_SESSION_XVFB_PID=""
 WINE_PREFIX_STAMP_VERSION="2"
 
 wine_prefix_ready() {
-  local dir=${1:-}
+  local dir=${1:-} dpi=${2:-96}
   if [[ -z $dir ]]; then
     echo "wine_prefix_ready: prefix directory required" >&2
     return 2
@@ -26,8 +30,9 @@ wine_prefix_ready() {
   mkdir -p "$dir"
   export WINEPREFIX
   WINEPREFIX=$(cd "$dir" && pwd)
-  local stamp="$WINEPREFIX/.morvek-prefix-ready"
-  if [[ -f $stamp && $(<"$stamp") == "$WINE_PREFIX_STAMP_VERSION" ]]; then
+  local stamp="$WINEPREFIX/.morvek-prefix-ready" expected=$WINE_PREFIX_STAMP_VERSION
+  ((dpi == 96)) || expected+=" dpi=$dpi"
+  if [[ -f $stamp && $(<"$stamp") == "$expected" ]]; then
     return 0
   fi
 
@@ -43,6 +48,11 @@ wine_prefix_ready() {
     # was given (Windows' themes use the control's); unthemed, the designed fonts show.
     wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive \
       /t REG_SZ /d 0 /f >/dev/null 2>&1 || return 1
+  # Each Wine process takes the screen's DPI from here as it starts, so it is set before any.
+  if ((dpi != 96)); then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+      >/dev/null 2>&1 || return 1
+  fi
 
   # This Wine does not load its own font directory; without Marlett caption buttons show letters.
   local font
@@ -54,7 +64,7 @@ wine_prefix_ready() {
   # idle delay, and saves the registry on the way out.
   wineserver -k
   wineserver -w
-  echo "$WINE_PREFIX_STAMP_VERSION" >"$stamp"
+  echo "$expected" >"$stamp"
 }
 
 xvfb_start() {

@@ -2,6 +2,7 @@
 # Every Windows process under Wine is a Linux process; its wineserver does much of its work.
 # shellcheck shell=bash
 
+# shellcheck disable=SC2034  # read by run.sh
 BENCH_CLOCK_TICK_MS=$((1000 / $(getconf CLK_TCK)))
 
 # Linux PIDs of this prefix's processes whose command line matches PATTERN. Other Wine sessions
@@ -9,7 +10,8 @@ BENCH_CLOCK_TICK_MS=$((1000 / $(getconf CLK_TCK)))
 prefix_pids() {
   local pid
   for pid in $(pgrep -f -- "$1"); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+    # The process may be gone already; that is no error.
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
       echo "$pid"
   done
   return 0
@@ -23,23 +25,30 @@ cpu_ticks() {
 
 # Time on the CPU of the live threads in nanoseconds (schedstat), finer than the clock tick.
 cpu_ns() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d\n", sum }'
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
 }
 
-# "TICKS NS" summed over the processes matching PATTERN plus this prefix's wineserver; empty if
-# no process matches.
+# "TICKS NS OWN_NS": ticks and ns summed over the processes matching PATTERN plus this prefix's
+# wineserver, then the ns of the matching processes alone; empty if no process matches.
+# PATTERN "-" samples the wineserver alone.
 cpu_sample() {
-  local pids
-  pids=$(prefix_pids "$1")
-  [[ -n $pids ]] || return 0
-  local ticks=0 ns=0 pid t n
+  local pids=""
+  if [[ $1 != - ]]; then
+    pids=$(prefix_pids "$1")
+    [[ -n $pids ]] || return 0
+  fi
+  local ticks=0 ns=0 own_ns=0 pid t n
+  for pid in $pids; do
+    n=$(cpu_ns "$pid")
+    own_ns=$((own_ns + ${n:-0}))
+  done
   for pid in $pids $(prefix_pids 'wineserver'); do
     t=$(cpu_ticks "$pid")
     n=$(cpu_ns "$pid")
     ticks=$((ticks + ${t:-0}))
     ns=$((ns + ${n:-0}))
   done
-  echo "$ticks $ns"
+  echo "$ticks $ns $own_ns"
 }
 
 # Peak resident size in KiB of the one process matching PATTERN.
@@ -47,5 +56,5 @@ peak_resident_kib() {
   local pid
   pid=$(prefix_pids "$1" | head -1)
   [[ -n $pid ]] || return 0
-  awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null
+  awk '/^VmHWM:/ { print $2 }' 2>/dev/null "/proc/$pid/status"
 }

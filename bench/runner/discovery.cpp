@@ -56,9 +56,8 @@ double TimeEnumerationMs() {
 }
 
 Discovery MeasureOne(const ProgramControls& controls, int windows, int clicks) {
-  const std::wstring event_name =
-      L"MorvekBenchCrowd-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-      std::to_wstring(windows);
+  const std::wstring event_name = L"MorvekBenchCrowd-" + std::to_wstring(GetCurrentProcessId()) +
+                                  L"-" + std::to_wstring(windows);
   const ReadyEvent ready(event_name);
   e2e::Process crowd(WindowCrowdExe(), {std::to_wstring(windows), event_name});
   if (!ready.Wait(60000)) throw std::runtime_error("the window crowd did not get ready");

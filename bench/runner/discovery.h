@@ -8,8 +8,8 @@ namespace bench {
 
 struct Discovery {
   int windows = 0;
-  int listed = 0;         // entries in the list after the refresh; should be windows / 10
-  double median_ms = 0;   // of the timed clicks on the refresh button
+  int listed = 0;             // entries in the list after the refresh; should be windows / 10
+  double median_ms = 0;       // of the timed clicks on the refresh button
   double enumeration_ms = 0;  // the same walk over the windows done by the runner, median
 };
 

@@ -7,9 +7,9 @@
 #include "bench_paths.h"
 #include "child_process.h"
 #include "fake_client.h"
+#include "memory_counters.h"
 #include "messages.h"
 #include "polling.h"
-#include "private_bytes.h"
 #include "program.h"
 #include "program_controls.h"
 #include "report.h"
@@ -23,6 +23,8 @@ using namespace std::chrono_literals;
 
 constexpr char kProgramProcess[] = "MorvekYandor.exe";
 constexpr char kBaselineProcess[] = "baseline_window.exe";
+// Tells the script to sample the wineserver alone.
+constexpr char kWineserverOnly[] = "-";
 constexpr char kClientTitle[] = "Morvek Bench Idle";
 // Longer than any count the run could reach in the phase.
 constexpr int kLongCount = 9999999;
@@ -41,8 +43,10 @@ void SamplePhase(const std::string& phase, const char* process, std::chrono::sec
 
 void MarkMemory(const std::string& name, const char* process, DWORD process_id) {
   Mark("memory-" + name, "at", process);
-  if (const auto bytes = PrivateBytes(process_id)) {
-    Result("private_bytes_" + name, *bytes);
+  if (const auto memory = QueryMemory(process_id)) {
+    Result("private_bytes_" + name, memory->private_bytes);
+    Result("working_set_" + name, memory->working_set);
+    Result("peak_working_set_" + name, memory->peak_working_set);
   } else {
     Error("memory-" + name, "GetProcessMemoryInfo failed");
   }
@@ -50,6 +54,13 @@ void MarkMemory(const std::string& name, const char* process, DWORD process_id) 
 }
 
 }  // namespace
+
+void RunBackgroundPhases(int slices, std::chrono::seconds each) {
+  Settle();
+  for (int slice = 1; slice <= slices; ++slice) {
+    SamplePhase("idle-background-" + std::to_string(slice), kWineserverOnly, each);
+  }
+}
 
 void RunProgramIdlePhases(std::chrono::seconds each) {
   e2e::FakeClient client(kClientTitle);
@@ -75,8 +86,8 @@ void RunProgramIdlePhases(std::chrono::seconds each) {
 
 void RunBaselineIdlePhase(std::chrono::seconds length) {
   e2e::Process baseline(BaselineExe(), {});
-  const HWND window = e2e::WaitForTopWindow(
-      {.window_class = "MorvekBenchBaseline", .process_id = baseline.id()});
+  const HWND window =
+      e2e::WaitForTopWindow({.window_class = "MorvekBenchBaseline", .process_id = baseline.id()});
   e2e::WaitUntil([&] { return IsWindowVisible(window); });
   e2e::Send(window, WM_NULL);
   Settle();

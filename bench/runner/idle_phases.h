@@ -6,6 +6,9 @@
 
 namespace bench {
 
+// Nothing of ours running, in `slices` back-to-back slices: what the prefix's own services cost
+// the wineserver, and how much that varies.
+void RunBackgroundPhases(int slices, std::chrono::seconds each);
 // One program instance through three states: the settings layout, a run at 500 ms, and hidden
 // in the tray after the run is stopped. Ends with a memory mark for the whole lifetime.
 void RunProgramIdlePhases(std::chrono::seconds each);

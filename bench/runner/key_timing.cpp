@@ -26,8 +26,8 @@ void Summarise(KeyTiming& timing) {
   }
   timing.median_error_ms = Median(errors);
   timing.p99_error_ms = Percentile(errors, 99);
-  timing.drift_ms = stamps.back() - stamps.front() -
-                    static_cast<double>(stamps.size() - 1) * timing.wait_ms;
+  timing.drift_ms =
+      stamps.back() - stamps.front() - static_cast<double>(stamps.size() - 1) * timing.wait_ms;
 }
 
 }  // namespace
@@ -42,8 +42,7 @@ KeyTiming MeasureKeyTiming(int wait_ms, int posts) {
   // Asleep while the keys come: reading the log meanwhile would compete with the run for the CPU.
   const milliseconds run_length(static_cast<long long>(wait_ms) * posts);
   std::this_thread::sleep_for(run_length);
-  client.WaitForEvents(static_cast<std::size_t>(posts),
-                                           run_length / 2 + milliseconds(5000));
+  client.WaitForEvents(static_cast<std::size_t>(posts), run_length / 2 + milliseconds(5000));
   if (!WaitForRunEnd(controls, milliseconds(wait_ms) * 2 + milliseconds(5000))) {
     throw std::runtime_error("the run did not end at its count");
   }
@@ -69,8 +68,7 @@ void EmitKeyLines(const KeyTiming& timing) {
   for (std::size_t i = 0; i < stamps.size(); ++i) {
     const std::string interval_error =
         i == 0 ? "?" : Number(stamps[i] - stamps[i - 1] - timing.wait_ms);
-    const double drift =
-        stamps[i] - stamps.front() - static_cast<double>(i) * timing.wait_ms;
+    const double drift = stamps[i] - stamps.front() - static_cast<double>(i) * timing.wait_ms;
     EmitLine("KEY " + std::to_string(timing.wait_ms) + " " + std::to_string(i) + " " +
              Number((stamps[i] - stamps.front()) / 1000.0) + " " + interval_error + " " +
              Number(drift));

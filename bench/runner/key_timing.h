@@ -12,8 +12,8 @@ struct KeyTiming {
   int received = 0;
   double median_error_ms = 0;  // of |interval - wait|
   double p99_error_ms = 0;
-  double drift_ms = 0;          // last - first - (n - 1) * wait
-  double first_delay_ms = 0;    // first key after the click on Start, less one wait
+  double drift_ms = 0;        // last - first - (n - 1) * wait
+  double first_delay_ms = 0;  // first key after the click on Start, less one wait
   std::vector<double> stamps_ms;
 };
 

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
       {"discovery", MeasureDiscoveries},
       {"idle",
        [&] {
+         bench::RunBackgroundPhases(3, options.idle / 3);
          bench::RunProgramIdlePhases(options.idle);
          bench::RunBaselineIdlePhase(options.idle);
        }},

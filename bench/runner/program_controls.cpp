@@ -19,8 +19,9 @@ namespace {
 HWND SettingsField(HWND main_window, int left, int top) {
   const HWND settings = e2e::ControlWithText(main_window, "Button", " Ayarlar ");
   const HWND field = e2e::ControlAt(settings, "Edit", left, top);
-  if (!field) throw std::runtime_error("no edit field at " + std::to_string(left) + ", " +
-                                       std::to_string(top) + " in the settings");
+  if (!field)
+    throw std::runtime_error("no edit field at " + std::to_string(left) + ", " +
+                             std::to_string(top) + " in the settings");
   return field;
 }
 
@@ -41,7 +42,7 @@ ProgramControls::ProgramControls(HWND main_window)
       count_field(SettingsField(main_window, 64, 72)) {}
 
 double StartRun(const ProgramControls& controls, std::string_view game_title, int wait_ms,
-              int count) {
+                int count) {
   const auto titles = e2e::ListItems(controls.game_list);
   const auto listed = std::find(titles.begin(), titles.end(), game_title);
   if (listed == titles.end()) {

@@ -28,7 +28,7 @@ struct ProgramControls {
 // std::runtime_error if the title is not listed or Start does not become enabled. Returns the
 // moment of the click on Start (e2e::MonotonicNowMs).
 double StartRun(const ProgramControls& controls, std::string_view game_title, int wait_ms,
-              int count);
+                int count);
 // Presses Stop during a run.
 void StopRun(const ProgramControls& controls);
 // True once Start shows its caption again, which it does when the run is over.

@@ -10,8 +10,8 @@ void EmitLine(std::string_view line) {
   // Straight to the handle: no C runtime buffer to forget to flush and no "\r\n" translation.
   const std::string text = std::string(line) + "\n";
   DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()),
-            &written, nullptr);
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written,
+            nullptr);
 }
 
 void Mark(std::string_view phase, std::string_view edge, std::string_view process) {

@@ -2,11 +2,14 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "forms/controls.h"
 #include "platform/win32/wide_text.h"
+#include "shell/overlap.h"
+#include "shell/tab_order.h"
 
 namespace shell {
 namespace {
@@ -16,6 +19,8 @@ using forms::ControlKind;
 // A drop-down list's window height includes its open list.
 constexpr int kComboListHeight = 200;
 constexpr int kFirstControlId = 100;
+// Between an edit on an option's caption and the caption's words, in design pixels.
+constexpr int kGapBeforeWords = 2;
 
 struct WindowKind {
   const wchar_t* class_name;
@@ -137,6 +142,8 @@ void ControlWindows::Create(forms::Control& form, HWND top_level) {
   for (forms::Control* control : form.descendants()) {
     if (control->kind() == ControlKind::GroupBox) UpdateRadioTabStops(*control);
   }
+  tab_order_ = TabOrder(form);
+  KeepCaptionWordsClear();
 }
 
 HWND ControlWindows::CreateChild(forms::Control& control, HWND parent, int id) {
@@ -199,6 +206,7 @@ void ControlWindows::SetDpi(int dpi) {
     PlaceControl(*control, window);
     if (fitted_labels_.count(control) != 0) FitLabelToText(*control, window);
   }
+  KeepCaptionWordsClear();
 }
 
 void ControlWindows::PropertyChanged(forms::Control& control, forms::Property property) {
@@ -229,8 +237,12 @@ void ControlWindows::PropertyChanged(forms::Control& control, forms::Property pr
     case forms::Property::Items:
       FillList(static_cast<const forms::ListBox&>(control), window);
       break;
-    case forms::Property::ItemIndex:
+    case forms::Property::ItemAdded: {
+      // One at a time: refilling the whole list for each title would cost the square.
+      const std::u16string& item = static_cast<const forms::ListBox&>(control).items().back();
+      SendMessageW(window, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(item)));
       break;
+    }
     case forms::Property::Checked:
       ShowCheck(control, window);
       UpdateRadioTabStops(*control.parent());
@@ -263,14 +275,26 @@ void ControlWindows::PlaceControl(forms::Control& control, HWND window) {
       }
       return;
     }
-    case ControlKind::Label:
+    case ControlKind::Label: {
       // A label whose text changed keeps the size of its text.
       if (fitted_labels_.count(&control) != 0) {
         SetWindowPos(window, nullptr, Scale(b.left), Scale(b.top), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
       }
-      [[fallthrough]];
+      // Otherwise its designed size, grown where its text needs more: text widths do not scale
+      // exactly with the DPI, and a static control would wrap the rest of its text out of view.
+      // A right-aligned label grows to the left, staying flush with what it labels.
+      const SIZE text = TextSize(control.font(), control.text(), window);
+      const int width = std::max(Scale(b.width), static_cast<int>(text.cx));
+      const int height = std::max(Scale(b.height), static_cast<int>(text.cy));
+      const bool right_aligned =
+          static_cast<const forms::Label&>(control).alignment() == forms::Alignment::Right;
+      const int left = right_aligned ? Scale(b.left) + Scale(b.width) - width : Scale(b.left);
+      SetWindowPos(window, nullptr, left, Scale(b.top), width, height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      break;
+    }
     default: {
       const int extra = control.kind() == ControlKind::ComboBox ? Scale(kComboListHeight) : 0;
       SetWindowPos(window, nullptr, Scale(b.left), Scale(b.top), Scale(b.width),
@@ -280,14 +304,17 @@ void ControlWindows::PlaceControl(forms::Control& control, HWND window) {
   }
   if (control.kind() == ControlKind::ComboBox) {
     // The closed field is sized so the whole control is as tall as designed; the system adds
-    // its own edges, so close in on the height in a few steps.
+    // its own edges, so close in on the height in a few steps. Each step corrects the height
+    // asked for, not the one reported back: Wine makes the field 2 px taller than asked and
+    // reports that, which would hold the control 2 px too tall for ever.
+    LRESULT field = SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
     for (int attempt = 0; attempt < 3; ++attempt) {
       RECT rect;
       GetWindowRect(window, &rect);
       const LONG excess = rect.bottom - rect.top - Scale(b.height);
       if (excess == 0) break;
-      const LRESULT field = SendMessageW(window, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-      SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - excess);
+      field -= excess;
+      SendMessageW(window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
     }
   }
   const bool visible = InsideContainer(control);
@@ -296,18 +323,22 @@ void ControlWindows::PlaceControl(forms::Control& control, HWND window) {
   }
 }
 
-void ControlWindows::FitLabelToText(forms::Control& label, HWND window) {
-  fitted_labels_.insert(&label);
+SIZE ControlWindows::TextSize(const forms::Font& font, std::u16string_view text, HWND window) {
   HDC dc = GetDC(window);
-  HGDIOBJ previous = SelectObject(dc, fonts_.Get(label.font(), dpi_));
+  HGDIOBJ previous = SelectObject(dc, fonts_.Get(font, dpi_));
   RECT rect{0, 0, 0, 0};
-  const std::u16string& text = label.text();
-  DrawTextW(dc, platform::Wide(text), static_cast<int>(text.size()), &rect,
+  // With its length given, the text need not end in a zero.
+  DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &rect,
             DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, previous);
   ReleaseDC(window, dc);
-  SetWindowPos(window, nullptr, 0, 0, rect.right, rect.bottom,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return {rect.right, rect.bottom};
+}
+
+void ControlWindows::FitLabelToText(forms::Control& label, HWND window) {
+  fitted_labels_.insert(&label);
+  const SIZE text = TextSize(label.font(), label.text(), window);
+  SetWindowPos(window, nullptr, 0, 0, text.cx, text.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(window, nullptr, TRUE);
 }
 
@@ -326,8 +357,102 @@ void ControlWindows::UpdateRadioTabStops(forms::Control& container) {
   }
 }
 
+// Blanks do not widen in step with the DPI (each is a whole number of pixels), so an edit
+// placed on the blank start of an option's caption, scaled alone, would cover the caption's
+// first word on a larger screen: it is kept short of the words.
+void ControlWindows::KeepCaptionWordsClear() {
+  for (const auto& [edit, edit_window] : windows_) {
+    if (edit->kind() != ControlKind::Edit) continue;
+    for (const auto& [option, option_window] : windows_) {
+      if (option->kind() != ControlKind::RadioButton || option->parent() != edit->parent() ||
+          !Overlap(edit->bounds(), option->bounds())) {
+        continue;
+      }
+      const std::optional<int> words = CaptionWordsLeft(*option, option_window);
+      if (!words) continue;
+      const forms::Bounds& b = edit->bounds();
+      const int width = std::min(Scale(b.width), *words - Scale(kGapBeforeWords) - Scale(b.left));
+      SetWindowPos(edit_window, nullptr, 0, 0, width, Scale(b.height),
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+}
+
+std::optional<int> ControlWindows::CaptionWordsLeft(forms::Control& option, HWND window) {
+  const std::u16string& caption = option.text();
+  const std::size_t words = caption.find_first_not_of(u' ');
+  if (words == 0 || words == std::u16string::npos) return std::nullopt;
+  // The system's own measure of the button: its check mark, the space after it and the text.
+  SIZE ideal{0, 0};
+  if (SendMessageW(window, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) == FALSE) {
+    return std::nullopt;
+  }
+  const SIZE words_size =
+      TextSize(option.font(), std::u16string_view(caption).substr(words), window);
+  return Scale(option.bounds().left) + ideal.cx - words_size.cx;
+}
+
 bool ControlWindows::OnKey(const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
+  switch (message.wParam) {
+    case VK_TAB:
+      return OnTab(message);
+    case VK_RETURN:
+      return OnEnter(message);
+    default:
+      return OnArrow(message);
+  }
+}
+
+// Enter presses the focused push button. The dialog manager does that only for a window's
+// default button, and this window, not being a dialog, has none.
+bool ControlWindows::OnEnter(const MSG& message) {
+  forms::Control* focused = Find(message.hwnd);
+  if (focused == nullptr || focused->kind() != ControlKind::Button) return false;
+  if (IsWindowEnabled(message.hwnd) != FALSE) SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+  return true;
+}
+
+// Tab is ours rather than the dialog manager's, which would follow the drawing order.
+bool ControlWindows::OnTab(const MSG& message) {
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  if (message.hwnd != top_level_ && IsChild(top_level_, message.hwnd) == FALSE) return false;
+  forms::Control* next = NextInTabOrder(
+      tab_order_, Find(message.hwnd), GetKeyState(VK_SHIFT) < 0, [this](forms::Control& control) {
+        HWND window = windows_.at(&control);
+        return (GetWindowLongPtrW(window, GWL_STYLE) & WS_TABSTOP) != 0 &&
+               IsWindowVisible(window) != FALSE && IsWindowEnabled(window) != FALSE;
+      });
+  if (next == nullptr) return true;
+  HWND window = windows_.at(next);
+  SetFocus(window);
+  // As in a dialog, an edit reached by Tab has its text marked, ready to be typed over.
+  if (next->kind() == ControlKind::Edit) SendMessageW(window, EM_SETSEL, 0, -1);
+  ShowKeyboardCues();
+  return true;
+}
+
+// The focus rectangle stays hidden until the keyboard is used, as the dialog manager does.
+void ControlWindows::ShowKeyboardCues() {
+  SendMessageW(top_level_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+void ControlWindows::SaveFocus() {
+  HWND focus = GetFocus();
+  saved_focus_ = IsChild(top_level_, focus) != FALSE ? focus : nullptr;
+}
+
+bool ControlWindows::RestoreFocus() {
+  // A control hidden or disabled since, as a layout switch does, is not given the focus.
+  if (saved_focus_ == nullptr || IsWindowVisible(saved_focus_) == FALSE ||
+      IsWindowEnabled(saved_focus_) == FALSE) {
+    return false;
+  }
+  SetFocus(saved_focus_);
+  return true;
+}
+
+bool ControlWindows::OnArrow(const MSG& message) {
   const bool forward = message.wParam == VK_DOWN || message.wParam == VK_RIGHT;
   const bool backward = message.wParam == VK_UP || message.wParam == VK_LEFT;
   forms::Control* focused = Find(message.hwnd);
@@ -348,6 +473,7 @@ bool ControlWindows::OnKey(const MSG& message) {
   const std::size_t next = (at + (forward ? 1 : group.size() - 1)) % group.size();
   SetFocus(windows_.at(group[next]));
   static_cast<forms::RadioButton*>(group[next])->UserClicked();
+  ShowKeyboardCues();
   return true;
 }
 

@@ -125,8 +125,21 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SIZE:
       // Minimised means gone to the tray: no taskbar button, only the icon.
-      if (wparam == SIZE_MINIMIZED) ShowWindow(window_, SW_HIDE);
+      if (wparam == SIZE_MINIMIZED) {
+        ShowWindow(window_, SW_HIDE);
+        form_->FormShown(false);
+      } else if (wparam == SIZE_RESTORED && !IsIconic(window_)) {
+        form_->FormShown(true);
+      }
       return 0;
+    case WM_ACTIVATE:
+      // The user back from the game finds the keyboard where they left it.
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        controls_.SaveFocus();
+      } else if (HIWORD(wparam) == 0 && controls_.RestoreFocus()) {
+        return 0;
+      }
+      break;
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;

@@ -1,6 +1,7 @@
 #include "main_window_controls.h"
 
 #include "controls.h"
+#include "dpi.h"
 
 namespace e2e {
 
@@ -10,7 +11,7 @@ MainWindowControls::MainWindowControls(HWND main_window)
       refresh_button(ControlWithText(main_window, "Button", "Listeyi Yenile (refresh)")),
       start_button(ControlWithText(main_window, "Button", "İşlemi Başlat")),
       // Its text changes, its place does not.
-      status_line(
-          ControlAt(ControlWithText(main_window, "Button", " Morvek Yandor "), "Static", 8, 259)) {}
+      status_line(ControlAt(ControlWithText(main_window, "Button", " Morvek Yandor "), "Static",
+                            AtExpectedDpi(8), AtExpectedDpi(259))) {}
 
 }  // namespace e2e

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls.h"
+#include "dpi.h"
 #include "edits.h"
 #include "paths.h"
 #include "program.h"
@@ -32,7 +33,7 @@ TEST(NumericFields, WaitFieldKeepsValidEntriesAndCorrectsOthers) {
     SCOPED_TRACE(entry.what);
     Program program;
     const HWND settings = ControlWithText(program.window(), "Button", " Ayarlar ");
-    const HWND wait_field = ControlAt(settings, "Edit", 64, 48);
+    const HWND wait_field = ControlAt(settings, "Edit", AtExpectedDpi(64), AtExpectedDpi(48));
     ASSERT_NE(wait_field, nullptr);
     if (entry.typed) {
       SelectAllText(wait_field);

@@ -1,12 +1,16 @@
 // A stand-in for a game client: one top-level window with a chosen class and title that logs
 // each key-down and close message it receives, so tests can see what the program sent.
 //
-//   fake_game_client --log PATH [--title TITLE] [--class CLASS] [--demo]
+//   fake_game_client --log PATH [--title TITLE] [--class CLASS] [--demo] [--hang-after N]
+//
+// --hang-after N plays a hung client: after logging its Nth key-down it never reads a message
+// again, so whatever is posted to it piles up in its queue.
 
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +29,16 @@ struct Options {
   std::wstring window_class = L"Ultima Online";
   std::wstring log_path;
   bool demo = false;
+  unsigned long hang_after = 0;  // 0: never hangs
 };
+
+// A whole positive number, nothing else.
+std::optional<unsigned long> ParseCount(const wchar_t* text) {
+  wchar_t* end = nullptr;
+  const unsigned long value = std::wcstoul(text, &end, 10);
+  if (end == text || *end != L'\0' || value == 0 || text[0] == L'-') return std::nullopt;
+  return value;
+}
 
 std::optional<Options> ParseOptions() {
   int count = 0;
@@ -43,6 +56,10 @@ std::optional<Options> ParseOptions() {
       options.window_class = arguments[++i];
     } else if (name == L"--log" && has_value) {
       options.log_path = arguments[++i];
+    } else if (name == L"--hang-after" && has_value) {
+      const auto keys = ParseCount(arguments[++i]);
+      valid = keys.has_value();
+      options.hang_after = keys.value_or(0);
     } else {
       valid = false;
     }
@@ -78,6 +95,8 @@ struct ClientWindow {
   LogFile* log = nullptr;
   bool demo = false;
   DemoView view;
+  unsigned long hang_after = 0;
+  unsigned long keys_seen = 0;
 };
 
 void LogMessage(ClientWindow& client, std::string message, WPARAM wparam, LPARAM lparam) {
@@ -99,6 +118,10 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARA
       if (client->demo) {
         client->view.Record(wparam, lparam);
         InvalidateRect(window, nullptr, TRUE);
+      }
+      if (client->hang_after != 0 && ++client->keys_seen >= client->hang_after) {
+        // Hung for good: the thread never comes back to its message loop.
+        for (;;) Sleep(INFINITE);
       }
       return 0;
     case WM_CLOSE:
@@ -148,7 +171,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   LogFile log(options->log_path);
   if (!log.is_open()) return kBadArguments;
 
-  ClientWindow client{&log, options->demo, {}};
+  ClientWindow client{&log, options->demo, {}, options->hang_after, 0};
   HWND window = CreateClientWindow(instance, *options, client);
   if (!window) return kNoWindow;
   log.Write(e2e::FormatReadyLine(reinterpret_cast<std::uintptr_t>(window)));

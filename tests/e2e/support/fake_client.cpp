@@ -34,12 +34,14 @@ std::string ReadWholeFile(const std::wstring& path) {
 
 }  // namespace
 
-FakeClient::FakeClient(std::string_view title, std::string_view window_class)
+FakeClient::FakeClient(std::string_view title, std::string_view window_class,
+                       const std::vector<std::wstring>& more_options)
     : log_path_(NewLogPath()) {
   DeleteFileW(log_path_.c_str());
-  process_ = std::make_unique<Process>(
-      FakeGameClientExe(), std::vector<std::wstring>{L"--title", Wide(title), L"--class",
-                                                     Wide(window_class), L"--log", log_path_});
+  std::vector<std::wstring> arguments{L"--title",         Wide(title), L"--class",
+                                      Wide(window_class), L"--log",    log_path_};
+  arguments.insert(arguments.end(), more_options.begin(), more_options.end());
+  process_ = std::make_unique<Process>(FakeGameClientExe(), arguments);
   std::uint64_t window = 0;
   WaitUntil([&] {
     window = ReadLog().ready_window.value_or(0);
@@ -70,10 +72,10 @@ std::vector<ClientEvent> FakeClient::WaitForEvents(std::size_t count,
   return events;
 }
 
-bool FakeClient::Close() {
+bool FakeClient::Close(std::chrono::milliseconds patience) {
   if (!process_->IsRunning()) return true;
   PostMessageW(window_, WM_CLOSE, 0, 0);
-  if (process_->WaitForExit(kPatience)) return true;
+  if (process_->WaitForExit(patience)) return true;
   process_->Terminate();
   return false;
 }

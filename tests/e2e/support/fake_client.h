@@ -21,7 +21,9 @@ inline constexpr std::string_view kGameWindowClass = "Ultima Online";
 class FakeClient {
  public:
   // Returns once the window exists; throws std::runtime_error if it does not appear.
-  explicit FakeClient(std::string_view title, std::string_view window_class = kGameWindowClass);
+  // `more_options` go on the client's command line as they are (e.g. {L"--hang-after", L"1"}).
+  explicit FakeClient(std::string_view title, std::string_view window_class = kGameWindowClass,
+                      const std::vector<std::wstring>& more_options = {});
   // Closes the window if the test did not, and removes the log.
   ~FakeClient();
   FakeClient(const FakeClient&) = delete;
@@ -35,8 +37,9 @@ class FakeClient {
   // Returns as soon as `count` events are logged, or what there is at the deadline.
   std::vector<ClientEvent> WaitForEvents(std::size_t count,
                                          std::chrono::milliseconds timeout = kPatience) const;
-  // Closes the window as a user would and waits for the process to end; false if it did not.
-  bool Close();
+  // Closes the window as a user would and waits for the process to end; false if it did not,
+  // and then ends it. A hung client needs no patience.
+  bool Close(std::chrono::milliseconds patience = kPatience);
 
  private:
   ClientLog ReadLog() const;

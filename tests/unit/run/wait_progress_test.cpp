@@ -72,6 +72,27 @@ TEST_F(WaitProgressTest, RestsWhileInTheTrayAndCatchesUpOnReturn) {
   EXPECT_EQ(f.ProgressBar1.position(), 2000 + run::kWaitTickerMs);
 }
 
+// As the real window does: every resize on screen reports the window shown.
+struct ResizeReports : forms::ControlPeer {
+  explicit ResizeReports(app::TYandor& reported) : form(reported) {}
+  void PropertyChanged(forms::Control&, forms::Property property) override {
+    if (property == forms::Property::Bounds) form.FormShown(true);
+  }
+  app::TYandor& form;
+};
+
+TEST_F(WaitProgressTest, KeepsTickingThroughTheLayoutSwitchOfStart) {
+  fakes::FakeTimers ticker{desktop};
+  OpenClient(u"A");
+  app::TYandor& f = Create();
+  ResizeReports reports{f};
+  f.Form.BindPeer(&reports);
+  ticker.Bind(f.Timer3);
+  Choose(u"SOL");
+  f.Button1.Click();
+  EXPECT_TRUE(f.Timer3.running());
+}
+
 TEST_F(WaitProgressTest, StaysOffWhenTheWindowComesBackAfterTheRun) {
   fakes::FakeTimers ticker{desktop};
   app::TYandor& f = StartRun(u"500", ticker);

@@ -1,0 +1,67 @@
+#include "shell/tab_order.h"
+
+#include <algorithm>
+
+#include "shell/overlap.h"
+
+namespace shell {
+namespace {
+
+bool CanTakeFocus(const forms::Control& control) {
+  switch (control.kind()) {
+    case forms::ControlKind::Button:
+    case forms::ControlKind::Edit:
+    case forms::ControlKind::ComboBox:
+    case forms::ControlKind::ListBox:
+    case forms::ControlKind::RadioButton:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The later sibling that `front` stands in front of and that the eye meets first, if any.
+std::vector<forms::Control*>::iterator SeenBefore(std::vector<forms::Control*>::iterator front,
+                                                  std::vector<forms::Control*>::iterator end) {
+  return std::find_if(front + 1, end, [&](const forms::Control* behind) {
+    return behind->parent() == (*front)->parent() &&
+           Overlap((*front)->bounds(), behind->bounds()) &&
+           behind->bounds().left < (*front)->bounds().left;
+  });
+}
+
+}  // namespace
+
+std::vector<forms::Control*> TabOrder(forms::Control& form) {
+  std::vector<forms::Control*> order;
+  for (forms::Control* control : form.descendants()) {
+    if (CanTakeFocus(*control)) order.push_back(control);
+  }
+  // Each move takes a control further back, so this ends.
+  for (auto it = order.begin(); it != order.end();) {
+    const auto behind = SeenBefore(it, order.end());
+    if (behind == order.end()) {
+      ++it;
+    } else {
+      std::rotate(it, it + 1, behind + 1);
+    }
+  }
+  return order;
+}
+
+forms::Control* NextInTabOrder(const std::vector<forms::Control*>& order,
+                               const forms::Control* from, bool backward,
+                               const std::function<bool(forms::Control&)>& can_focus) {
+  const std::size_t count = order.size();
+  const auto found = std::find(order.begin(), order.end(), from);
+  // Not in the order: start as if just before the first control (after the last, backward).
+  const std::size_t start = found != order.end() ? static_cast<std::size_t>(found - order.begin())
+                                                 : (backward ? 0 : count - 1);
+  for (std::size_t step = 1; step <= count; ++step) {
+    const std::size_t index = (start + (backward ? count - step % count : step)) % count;
+    if (can_focus(*order[index])) return order[index];
+  }
+  return nullptr;
+}
+
+}  // namespace shell

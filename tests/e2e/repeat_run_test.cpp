@@ -1,0 +1,311 @@
+// The repeat run seen from a game client: the keys it gets and when, the summary the running
+// layout shows, what each end action does at the count, and Stop.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <iostream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "client_events.h"
+#include "fake_client.h"
+#include "monotonic_clock.h"
+#include "paths.h"
+#include "program.h"
+#include "progress_bar.h"
+#include "run_controls.h"
+#include "screenshot.h"
+#include "shutdown_stub.h"
+#include "text.h"
+#include "window_facts.h"
+
+namespace e2e {
+namespace {
+
+constexpr WPARAM kLeftArrow = 37;  // the code of "SOL"
+constexpr char kGame[] = "Oyun A";
+
+// The user's decimal separator, as the program reads it for the seconds text.
+std::string DecimalSeparator() {
+  wchar_t separator[LOCALE_NAME_MAX_LENGTH] = {};
+  const int length =
+      GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, LOCALE_NAME_MAX_LENGTH);
+  return length > 1 ? Utf8(std::wstring_view(separator, static_cast<std::size_t>(length - 1)))
+                    : ".";
+}
+
+std::vector<ClientEvent> KeyDowns(const std::vector<ClientEvent>& events) {
+  return EventsOf(events, "WM_KEYDOWN");
+}
+
+// Loose on purpose: the machine is shared and Wine's timers tick at 10 ms at best. Tight
+// enough to tell 200 ms from the field's starting 500 or from twice the wait.
+constexpr double kShortestGapMs = 100;
+constexpr double kLongestGapMs = 450;
+
+class RepeatRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ProgramIsBuilt()) GTEST_SKIP() << "this build has no MorvekYandor target";
+  }
+};
+
+struct EndOfRun {
+  const char* name;
+  EndAction action;
+  const char* action_text;  // as the summary shows it after "İşlem: "
+  bool ends_the_run;        // back to the settings layout at the count
+};
+
+const EndOfRun kEndsOfRun[] = {
+    {"DoNothing", EndAction::DoNothing, "Tekrar bitince birşey yapılmayacak.", true},
+    {"Notify", EndAction::Notify, "Tekrar bitince haber verilecek.", true},
+    {"ShutDown", EndAction::ShutDown, "Tekrar bitince bilg. kapatılacak.", false},
+    {"CloseGame", EndAction::CloseGame, "Tekrar bitince oyun kapatılacak.", true},
+    {"ShutDownLater", EndAction::ShutDownLater, "1 dk. sonra bilg. kapatılacak.", false},
+};
+
+// Named in test listings by its action alone.
+void PrintTo(const EndOfRun& end, std::ostream* out) { *out << end.name; }
+
+class RepeatRunEnd : public RepeatRun, public testing::WithParamInterface<EndOfRun> {};
+
+// Wait 200 ms, count 3: two keys, then the end action on the third tick. A window with the same
+// title but another class must get nothing, whatever the end action.
+TEST_P(RepeatRunEnd, PostsOneKeyFewerThanTheCountThenActs) {
+  const EndOfRun& end = GetParam();
+  // Before the program, whose environment tells the stub where to log.
+  const ShutdownStub shutdown;
+  FakeClient game(kGame);
+  FakeClient look_alike(kGame, "Other");
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls,
+            {.key = "SOL", .window = kGame, .wait_ms = 200, .count = 3, .end_action = end.action});
+
+  const double pressed = PressStartStop(controls);
+  // Read first: it moves on at the first tick.
+  EXPECT_EQ(TextOf(controls.counter), "Tekrar Sayısı: 1/3");
+  EXPECT_EQ(TextOf(controls.chosen_key), "Seçilen Tuş: SOL");
+  EXPECT_EQ(TextOf(controls.wait), "Bekleme Süresi: 200 (0" + DecimalSeparator() + "2 sn.)");
+  EXPECT_EQ(TextOf(controls.action), std::string("İşlem: ") + end.action_text);
+  EXPECT_EQ(TextOf(controls.target), std::string("Pencere: ") + kGame);
+  EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı : Yandor Başlatıldı.");
+  EXPECT_EQ(ShownLayoutOf(controls), RunningLayout());
+
+  // Every counter text seen on the way, to catch one that runs past the count.
+  std::vector<std::string> counters;
+  const auto watch = [&] {
+    std::string text = TextOf(controls.counter);
+    if (counters.empty() || counters.back() != text) counters.push_back(std::move(text));
+  };
+  WaitUntil([&] {
+    watch();
+    return KeyDowns(game.Events()).size() >= 2;
+  });
+  if (end.ends_the_run) {
+    EXPECT_TRUE(WaitUntil([&] {
+      watch();
+      return TextOf(controls.start_button) == "İşlemi Başlat";
+    })) << "the run did not end at the count";
+  }
+  // Three more waits: time for any key or end action that should not come.
+  const double settled = MonotonicNowMs() + 600;
+  WaitUntil([&] {
+    watch();
+    return MonotonicNowMs() >= settled;
+  });
+
+  const auto events = game.Events();
+  const auto keys = KeyDowns(events);
+  ASSERT_EQ(keys.size(), 2u) << "a count of 3 posts the key twice";
+  for (const auto& key : keys) {
+    EXPECT_EQ(key.wparam, kLeftArrow);
+    EXPECT_EQ(key.lparam, 0);
+  }
+  const double first_gap = keys[0].t_ms - pressed;
+  const double second_gap = keys[1].t_ms - keys[0].t_ms;
+  std::cout << "[ timing ] " << end.name << ": Start to key 1 " << first_gap
+            << " ms, key 1 to key 2 " << second_gap << " ms\n";
+  RecordProperty("start_to_key1_ms", std::to_string(first_gap));
+  RecordProperty("key1_to_key2_ms", std::to_string(second_gap));
+  EXPECT_GE(first_gap, kShortestGapMs);
+  EXPECT_LE(first_gap, kLongestGapMs + 150) << "Start itself takes a moment";
+  EXPECT_GE(second_gap, kShortestGapMs);
+  EXPECT_LE(second_gap, kLongestGapMs);
+
+  EXPECT_EQ(counters.front(), "Tekrar Sayısı: 1/3");
+  EXPECT_EQ(counters.back(), "Tekrar Sayısı: 3/3");
+  for (const auto& counter : counters) {
+    EXPECT_TRUE(counter == "Tekrar Sayısı: 1/3" || counter == "Tekrar Sayısı: 2/3" ||
+                counter == "Tekrar Sayısı: 3/3")
+        << counter;
+  }
+
+  if (end.ends_the_run) {
+    EXPECT_EQ(ShownLayoutOf(controls), SettingsLayout());
+    EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı : Yandor Bitirildi.");
+  } else {
+    EXPECT_EQ(ShownLayoutOf(controls), RunningLayout());
+  }
+
+  const auto closes = EventsOf(events, "WM_CLOSE");
+  if (end.action == EndAction::CloseGame) {
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_GT(closes[0].t_ms, keys[1].t_ms);
+    EXPECT_EQ(closes[0].wparam, 0u);
+    EXPECT_EQ(closes[0].lparam, 0);
+    const double close_gap = closes[0].t_ms - keys[1].t_ms;
+    std::cout << "[ timing ] key 2 to close " << close_gap << " ms\n";
+    EXPECT_GE(close_gap, kShortestGapMs);
+    EXPECT_LE(close_gap, kLongestGapMs);
+    EXPECT_TRUE(WaitUntil([&] { return !game.IsRunning(); })) << "the game did not close";
+  } else {
+    EXPECT_TRUE(closes.empty());
+  }
+
+  const auto shutdowns = shutdown.Calls();
+  if (end.action == EndAction::ShutDown) {
+    ASSERT_FALSE(shutdowns.empty()) << "the shutdown program did not run";
+    EXPECT_GT(shutdowns.front().t_ms, keys[1].t_ms) << "shut down before the last key";
+  } else {
+    EXPECT_TRUE(shutdowns.empty()) << shutdowns.size() << " runs of the shutdown program";
+  }
+
+  EXPECT_TRUE(look_alike.Events().empty())
+      << "a window of another class with the game's title got a message";
+}
+
+INSTANTIATE_TEST_SUITE_P(EndActions, RepeatRunEnd, testing::ValuesIn(kEndsOfRun),
+                         [](const testing::TestParamInfo<EndOfRun>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST_F(RepeatRun, StopPostsNothingMore) {
+  FakeClient game(kGame);
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = kGame, .wait_ms = 200, .count = 1000});
+  PressStartStop(controls);
+  ASSERT_EQ(KeyDowns(game.WaitForEvents(2)).size(), 2u);
+
+  PressStartStop(controls);
+  EXPECT_EQ(ShownLayoutOf(controls), SettingsLayout());
+  EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı : Yandor Bitirildi.");
+  // A key posted just before Stop may still be on its way.
+  Sleep(150);
+  const std::size_t at_stop = game.Events().size();
+  Sleep(1000);
+  EXPECT_EQ(game.Events().size(), at_stop) << "keys came after Stop";
+}
+
+// With a count of 1 the first tick is the last: the end action comes without a key.
+TEST_F(RepeatRun, CountOfOneActsAtTheFirstTickWithoutAKey) {
+  FakeClient game(kGame);
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls,
+            {.window = kGame, .wait_ms = 200, .count = 1, .end_action = EndAction::CloseGame});
+  const double pressed = PressStartStop(controls);
+  ASSERT_TRUE(WaitUntil([&] { return !game.IsRunning(); })) << "the game was not closed";
+
+  const auto events = game.Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].message, "WM_CLOSE");
+  EXPECT_GE(events[0].t_ms - pressed, kShortestGapMs) << "closed before the first tick was due";
+  EXPECT_EQ(ShownLayoutOf(controls), SettingsLayout());
+}
+
+// A new Start reads every setting again and counts, and times, from itself.
+TEST_F(RepeatRun, StartAfterStopBeginsAFreshRunWithTheNewSettings) {
+  FakeClient game(kGame);
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.key = "SOL", .window = kGame, .wait_ms = 200, .count = 100});
+  PressStartStop(controls);
+  ASSERT_EQ(KeyDowns(game.WaitForEvents(2)).size(), 2u);
+  PressStartStop(controls);
+  Sleep(150);  // a key posted just before Stop may still be on its way
+  const std::size_t first_run = KeyDowns(game.Events()).size();
+
+  ChooseRun(controls, {.key = "SAG", .window = kGame, .wait_ms = 100, .count = 3});
+  const double pressed = PressStartStop(controls);
+  EXPECT_EQ(TextOf(controls.counter), "Tekrar Sayısı: 1/3");
+  EXPECT_EQ(TextOf(controls.chosen_key), "Seçilen Tuş: SAG");
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.start_button) == "İşlemi Başlat"; }))
+      << "the second run did not end at its count";
+  Sleep(300);
+
+  const auto keys = KeyDowns(game.Events());
+  ASSERT_EQ(keys.size(), first_run + 2);
+  EXPECT_EQ(keys[first_run].wparam, 39u);
+  EXPECT_EQ(keys[first_run + 1].wparam, 39u);
+  // Timed from this Start, not from the first run's.
+  EXPECT_GE(keys[first_run].t_ms - pressed, kShortestGapMs / 2);
+}
+
+// Twenty keys a wait apart: over the whole run the keys keep to their times, late ticks or not.
+TEST_F(RepeatRun, KeysKeepToTheirTimesOverALongRun) {
+  FakeClient game(kGame);
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = kGame, .wait_ms = 100, .count = 21});
+  PressStartStop(controls);
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(controls.start_button) == "İşlemi Başlat"; }));
+  Sleep(300);
+
+  const auto keys = KeyDowns(game.Events());
+  ASSERT_EQ(keys.size(), 20u);
+  const double span = keys.back().t_ms - keys.front().t_ms;
+  std::cout << "[ timing ] key 1 to key 20: " << span << " ms (19 waits of 100 ms)\n";
+  EXPECT_GE(span, 1750);
+  EXPECT_LE(span, 2200);
+}
+
+// The summary of a run that has a long way to go, and a picture of it.
+TEST_F(RepeatRun, RunningLayoutShowsWhatTheRunDoes) {
+  FakeClient game("Şahin İğdır");
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.key = "F5",
+                       .window = "Şahin İğdır",
+                       .wait_ms = 60000,
+                       .count = 9999999,
+                       .end_action = EndAction::Notify});
+  PressStartStop(controls);
+
+  EXPECT_EQ(ShownLayoutOf(controls), RunningLayout());
+  EXPECT_EQ(TextOf(controls.chosen_key), "Seçilen Tuş: F5");
+  EXPECT_EQ(TextOf(controls.wait), "Bekleme Süresi: 60000 (60 sn.)");
+  EXPECT_EQ(TextOf(controls.counter), "Tekrar Sayısı: 1/9999999");
+  EXPECT_EQ(TextOf(controls.action), "İşlem: Tekrar bitince haber verilecek.");
+  EXPECT_EQ(TextOf(controls.target), "Pencere: Şahin İğdır");
+  EXPECT_TRUE(IsVisible(controls.wait_bar));
+  // Let the wait bar move a little for the picture.
+  Sleep(500);
+  SaveScreenshot(program.window(), ArtifactPath("running-layout.bmp"));
+  EXPECT_TRUE(game.Events().empty());
+}
+
+// The wait bar runs only while a run does.
+TEST_F(RepeatRun, StopFreezesTheWaitBar) {
+  FakeClient game(kGame);
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = kGame, .wait_ms = 60000, .count = 10});
+  PressStartStop(controls);
+  EXPECT_TRUE(WaitUntil([&] { return ProgressPosition(controls.wait_bar) > 0; }))
+      << "the wait bar does not move during a run";
+
+  PressStartStop(controls);
+  program.Sync();
+  const int at_stop = ProgressPosition(controls.wait_bar);
+  Sleep(300);  // some 30 ticks of the wait bar, were it still running
+  EXPECT_EQ(ProgressPosition(controls.wait_bar), at_stop);
+}
+
+}  // namespace
+}  // namespace e2e
