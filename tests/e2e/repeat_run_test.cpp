@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client_events.h"
+#include "dpi.h"
 #include "fake_client.h"
 #include "monotonic_clock.h"
 #include "paths.h"
@@ -286,7 +287,7 @@ TEST_F(RepeatRun, RunningLayoutShowsWhatTheRunDoes) {
   EXPECT_TRUE(IsVisible(controls.wait_bar));
   // Let the wait bar move a little for the picture.
   Sleep(500);
-  SaveScreenshot(program.window(), ArtifactPath("running-layout.bmp"));
+  SaveScreenshot(program.window(), ArtifactPath(PictureName("running-layout")));
   EXPECT_TRUE(game.Events().empty());
 }
 

@@ -119,6 +119,7 @@ TEST_F(Robustness, HungGameClientNeitherBlocksNorBreaksTheProgram) {
   std::cout << "[ answer ] slowest answer of the program " << slowest_answer << " ms\n";
   EXPECT_LT(slowest_answer, 1000) << "the program hardly answers while the game hangs";
   EXPECT_GT(CounterOf(controls), counter_before) << "the run stalled";
+  ASSERT_EQ(hung.Events().size(), 1u) << "the client did not hang: it read the program's keys";
   if (queue_filled) {
     EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) == NotDelivered("Oyun A"); }))
         << TextOf(controls.status_line);
