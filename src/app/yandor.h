@@ -87,9 +87,9 @@ class TYandor {
   forms::Label Label9{&GroupBox1, {.bounds = {8, 259, 150, 12}, .text = u"Sistem Mesajı: Program açıldı.", .font = fonts::kMedium}};
   // clang-format on
 
-  forms::Timer Timer1{0, false};     // the repeat tick
+  forms::Timer Timer1{0, false};                   // the repeat tick
   forms::Timer Timer3{run::kWaitTickerMs, false};  // the wait progress ticker
-  forms::Timer Timer4{1000, false};  // the delayed shutdown
+  forms::Timer Timer4{1000, false};                // the delayed shutdown
 
   // The virtual-key codes as decimal texts, parallel to the items of ComboBox1.
   const std::vector<std::u16string> ComboBox2 = settings::KeyCodeTexts();

@@ -39,17 +39,7 @@ enum class ControlKind {
   ProgressBar
 };
 
-enum class Property {
-  Text,
-  Bounds,
-  Enabled,
-  FontColor,
-  Items,      // the list was emptied or filled anew
-  ItemAdded,  // one item was added at the end
-  Checked,
-  Range,
-  Position
-};
+enum class Property { Text, Bounds, Enabled, FontColor, Items, Checked, Range, Position };
 
 class Control;
 

@@ -41,9 +41,10 @@ void ListBox::Clear() {
   Changed(Property::Items);
 }
 
-void ListBox::Add(const std::u16string& item) {
-  items_.push_back(item);
-  Changed(Property::ItemAdded);
+void ListBox::AddRange(const std::vector<std::u16string>& items) {
+  if (items.empty()) return;
+  items_.insert(items_.end(), items.begin(), items.end());
+  Changed(Property::Items);
 }
 
 void ListBox::UserSelected(int index) {

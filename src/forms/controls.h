@@ -80,7 +80,7 @@ class ListBox : public Control {
   // The chosen entry, or nothing when no entry is chosen.
   const std::u16string* SelectedItem() const;
   void Clear();
-  void Add(const std::u16string& item);
+  void AddRange(const std::vector<std::u16string>& items);
   void UserSelected(int index);
   Event OnClick;
 

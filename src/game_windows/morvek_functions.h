@@ -1,7 +1,9 @@
 #pragma once
 // Finding the open game clients: top-level windows of the game's class that have a title.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/controls.h"
 #include "platform/window_system.h"
@@ -13,9 +15,10 @@ inline constexpr std::u16string_view kGameWindowClass = u"Ultima Online";
 // Visits one top-level window and lists its title if it is a game client. Always lets the
 // enumeration go on, so every window is visited.
 bool EnumWindowsProc(platform::WindowSystem& windows, platform::WindowHandle window,
-                     forms::ListBox& list);
+                     std::vector<std::u16string>& titles);
 
-// Fills the list with the titles of all game clients, in the system's order, duplicates kept.
+// Fills the list with the titles of all game clients, in the system's order, duplicates kept;
+// the list is filled once, after the walk, however many windows there are.
 void ListGameWindows(platform::WindowSystem& windows, forms::ListBox& list);
 
 }  // namespace game_windows

@@ -237,12 +237,6 @@ void ControlWindows::PropertyChanged(forms::Control& control, forms::Property pr
     case forms::Property::Items:
       FillList(static_cast<const forms::ListBox&>(control), window);
       break;
-    case forms::Property::ItemAdded: {
-      // One at a time: refilling the whole list for each title would cost the square.
-      const std::u16string& item = static_cast<const forms::ListBox&>(control).items().back();
-      SendMessageW(window, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(item)));
-      break;
-    }
     case forms::Property::Checked:
       ShowCheck(control, window);
       UpdateRadioTabStops(*control.parent());

@@ -99,7 +99,7 @@ TEST(ProgressBarTest, NeverShowsAPositionOutsideItsRange) {
 TEST(ListBoxTest, SelectionOutsideTheItemsReadsAsNoChoice) {
   forms::Window window{{}};
   forms::ListBox list{&window, {}};
-  list.Add(u"A");
+  list.AddRange({u"A"});
   int clicks = 0;
   list.OnClick = [&] { ++clicks; };
   list.UserSelected(0);
