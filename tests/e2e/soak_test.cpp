@@ -1,5 +1,7 @@
 // Long runs (suite Soak, selected or left out with ctest -R Soak / -E Soak): many Starts and
-// Stops, and a minute at the shortest wait, after which the program must hold what it held.
+// Stops, and a stretch at the shortest wait, after which the program must hold what it held.
+// The test command runs a bounded version; scripts/soak.sh the full one (E2E_START_STOPS,
+// E2E_SOAK_SECONDS).
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,11 @@ class Soak : public testing::Test {
 
 std::size_t KeyCount(const FakeClient& client) { return KeyCodes(client.Events()).size(); }
 
+int FromEnvironment(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : fallback;
+}
+
 // Nothing the program holds grows with the number of runs: the same windows, a handful of GDI
 // objects and handles either way (Wine's own caches come and go), and private memory within
 // what a heap may keep back: 256 KB, some 25 bytes a run over 10 000 runs, 40 a key over the
@@ -47,10 +54,10 @@ void ExpectNoGrowth(const ProcessUsage& before, const ProcessUsage& after) {
   EXPECT_LE(after.private_bytes, before.private_bytes + 256 * 1024);
 }
 
-// 10 000 runs started and stopped at once, with the window in the tray: shown, each press would
-// cost Wine some 8 to 18 ms of resizing and drawing the window (measured), three to six minutes in
-// all; hidden, the same handlers run without the drawing. The minute below draws all the time.
-TEST_F(Soak, TenThousandStartsAndStopsLeaveTheProgramAsItWas) {
+// Runs started and stopped at once, with the window in the tray, where no drawing slows them;
+// each pair still costs about 30 ms under Wine (measured), so the full 10 000 take some five
+// minutes and the test command runs 2 000. The stretch below draws all the time.
+TEST_F(Soak, StartsAndStopsLeaveTheProgramAsItWas) {
   FakeClient game("Oyun A");
   Program program;
   const RunControls controls(program.window());
@@ -63,7 +70,7 @@ TEST_F(Soak, TenThousandStartsAndStopsLeaveTheProgramAsItWas) {
   ASSERT_FALSE(IsWindowVisible(program.window())) << "minimising did not send it to the tray";
   const ProcessUsage before = ReadProcessUsage(program.process_id());
 
-  constexpr int kRuns = 10000;
+  const int kRuns = FromEnvironment("E2E_START_STOPS", 2000);
   const double started = MonotonicNowMs();
   for (int run = 0; run < kRuns; ++run) {
     Click(controls.start_button);  // Start
@@ -82,7 +89,7 @@ TEST_F(Soak, TenThousandStartsAndStopsLeaveTheProgramAsItWas) {
   ExpectNoGrowth(before, after);
 }
 
-TEST_F(Soak, AMinuteAtTheShortestWaitLeaksNothing) {
+TEST_F(Soak, RunsAtTheShortestWaitLeakNothing) {
   FakeClient game("Oyun A");
   Program program;
   const RunControls controls(program.window());
@@ -94,7 +101,7 @@ TEST_F(Soak, AMinuteAtTheShortestWaitLeaksNothing) {
   const ProcessUsage before = ReadProcessUsage(program.process_id());
   const std::size_t keys_before = KeyCount(game);
 
-  constexpr double kSoakMs = 60000;
+  const double kSoakMs = 1000.0 * FromEnvironment("E2E_SOAK_SECONDS", 60);
   constexpr DWORD kRunMs = 3000;
   const double started = MonotonicNowMs();
   int runs = 0;

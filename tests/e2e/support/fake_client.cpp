@@ -1,42 +1,16 @@
 #include "fake_client.h"
 
-#include <atomic>
 #include <stdexcept>
 
 #include "paths.h"
+#include "shared_files.h"
 #include "text.h"
 
 namespace e2e {
-namespace {
-
-std::wstring NewLogPath() {
-  static std::atomic<int> next_client{0};
-  wchar_t directory[MAX_PATH + 1] = {};
-  GetTempPathW(MAX_PATH + 1, directory);
-  return std::wstring(directory) + L"fake_game_client-" + std::to_wstring(GetCurrentProcessId()) +
-         L"-" + std::to_wstring(next_client++) + L".log";
-}
-
-// Shared both ways: the client keeps appending while the test reads.
-std::string ReadWholeFile(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  std::string contents;
-  char chunk[4096];
-  DWORD read = 0;
-  while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0) {
-    contents.append(chunk, read);
-  }
-  CloseHandle(file);
-  return contents;
-}
-
-}  // namespace
 
 FakeClient::FakeClient(std::string_view title, std::string_view window_class,
                        const std::vector<std::wstring>& more_options)
-    : log_path_(NewLogPath()) {
+    : log_path_(NewTempLogPath(L"fake_game_client")) {
   DeleteFileW(log_path_.c_str());
   std::vector<std::wstring> arguments{L"--title",         Wide(title), L"--class",
                                       Wide(window_class), L"--log",    log_path_};
@@ -80,6 +54,6 @@ bool FakeClient::Close(std::chrono::milliseconds patience) {
   return false;
 }
 
-ClientLog FakeClient::ReadLog() const { return ParseClientLog(ReadWholeFile(log_path_)); }
+ClientLog FakeClient::ReadLog() const { return ParseClientLog(ReadSharedFile(log_path_)); }
 
 }  // namespace e2e

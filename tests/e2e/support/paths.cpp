@@ -23,6 +23,8 @@ std::wstring ProgramExe() { return WindowsPath(E2E_PROGRAM_EXE); }
 
 std::wstring FakeGameClientExe() { return WindowsPath(E2E_FAKE_GAME_CLIENT_EXE); }
 
+std::wstring ShutdownStubExe() { return WindowsPath(E2E_SHUTDOWN_STUB_EXE); }
+
 bool ProgramIsBuilt() { return !std::string_view(E2E_PROGRAM_EXE).empty(); }
 
 std::wstring ArtifactPath(std::string_view file_name) {

@@ -8,6 +8,7 @@ namespace e2e {
 
 std::wstring ProgramExe();
 std::wstring FakeGameClientExe();
+std::wstring ShutdownStubExe();
 // False when this build has no program target yet; its tests are skipped then.
 bool ProgramIsBuilt();
 // Created on first use.
