@@ -24,7 +24,11 @@ TEST_P(ReadinessTest, StartNeedsBothChoices) {
 INSTANTIATE_TEST_SUITE_P(Flags, ReadinessTest,
                          ::testing::Values(ReadinessCase{0, 0, false}, ReadinessCase{1, 0, false},
                                            ReadinessCase{0, 1, false}, ReadinessCase{1, 1, true},
-                                           ReadinessCase{2, 1, false}));
+                                           ReadinessCase{2, 1, false}),
+                         [](const ::testing::TestParamInfo<ReadinessCase>& param_info) {
+                           return "Key" + std::to_string(param_info.param.key_chosen) + "Window" +
+                                  std::to_string(param_info.param.window_chosen);
+                         });
 
 TEST_F(YandorTest, StartIsDisabledAtStartUpEvenWithClientsOpen) {
   OpenClient(u"A");
