@@ -143,12 +143,17 @@ TEST_F(ReleasePackage, VersionResourceAndWindowLabelAgreeWithThePackageVersion) 
   std::snprintf(label, sizeof label, "vers. %u.%02u", version_.major, version_.minor);
   Process process(exe_, {});
   const HWND window = WaitForTopWindow({.window_class = "TYandor", .process_id = process.id()});
+  // The main window exists a moment before its controls do.
   std::vector<std::string> versions_shown;
-  for (HWND control : ControlsOfClass(window, "Static")) {
-    if (const std::string text = TextOf(control); text.starts_with("vers.")) {
-      versions_shown.push_back(text);
+  WaitUntil([&] {
+    versions_shown.clear();
+    for (HWND control : ControlsOfClass(window, "Static")) {
+      if (const std::string text = TextOf(control); text.starts_with("vers.")) {
+        versions_shown.push_back(text);
+      }
     }
-  }
+    return !versions_shown.empty();
+  });
   EXPECT_EQ(versions_shown, std::vector<std::string>{label});
   PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(process.WaitForExit(kPatience));
