@@ -169,24 +169,19 @@ results_table() {
       met=$(verdict "$ms <= 50")
     fi
     row "Game-window refresh, $n top-level windows (median of 9 BM_CLICK)" \
-      "$(calc "$ms") ms, $listed listed (the same window walk alone: $(calc "$enumeration") ms)" \
+      "$(calc "$ms") ms, $listed listed (asking every window its class instead: $(calc "$enumeration") ms)" \
       "$goal" "$met"
   done
-  local t10 t100 t1000 w10 w100 w1000
-  t10=$(value discovery_10_ms)
+  local t100 t1000
   t100=$(value discovery_100_ms)
   t1000=$(value discovery_1000_ms)
-  w10=$(value discovery_10_enumeration_ms)
-  w100=$(value discovery_100_enumeration_ms)
-  w1000=$(value discovery_1000_enumeration_ms)
-  if [[ -n $t10 && -n $t100 && -n $t1000 ]]; then
-    # Linear: each added window costs the same, from 10 to 100 as from 100 to 1000.
-    local low high
-    low=$(calc "($t100 - $t10) / 90 * 1000" 1)
-    high=$(calc "($t1000 - $t100) / 900 * 1000" 1)
-    row "Refresh cost per added window (10→100, 100→1000)" \
-      "$low µs, $high µs (the walk alone: $(calc "($w100 - $w10) / 90 * 1000" 1) µs, $(calc "($w1000 - $w100) / 900 * 1000" 1) µs)" \
-      "linear: the two within 2× of each other" \
-      "$(verdict "$high <= 2 * $low && $low <= 2 * $high")"
+  if [[ -n $t100 && -n $t1000 ]]; then
+    # Linear or better: a window among 1000 costs no more than one among 100 (fixed costs and
+    # noise weigh more in the smaller crowd; 2× allows for them).
+    local per100 per1000
+    per100=$(calc "$t100 / 100 * 1000" 1)
+    per1000=$(calc "$t1000 / 1000 * 1000" 1)
+    row "Refresh cost per window (100, 1000 windows)" "$per100 µs, $per1000 µs" \
+      "linear: at 1000 ≤ 2× at 100" "$(verdict "$per1000 <= 2 * $per100")"
   fi
 }

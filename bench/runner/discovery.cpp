@@ -35,8 +35,8 @@ class ReadyEvent {
   HANDLE event_;
 };
 
-// The walk the refresh needs, done here: every top-level window's class, and the title of each
-// game window. What the platform itself costs, to tell it apart from the program's share.
+// The plain walk, for comparison: every top-level window asked for its class, and the title of
+// each game window. What a refresh would cost without the system filtering by class.
 BOOL CALLBACK VisitWindow(HWND window, LPARAM found) {
   wchar_t name[257];
   const int length = GetClassNameW(window, name, 257);

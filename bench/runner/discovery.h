@@ -10,7 +10,7 @@ struct Discovery {
   int windows = 0;
   int listed = 0;             // entries in the list after the refresh; should be windows / 10
   double median_ms = 0;       // of the timed clicks on the refresh button
-  double enumeration_ms = 0;  // the same walk over the windows done by the runner, median
+  double enumeration_ms = 0;  // the plain walk over the windows done by the runner, median
 };
 
 // One program instance; for each crowd size a fresh crowd, `clicks` timed refreshes.

@@ -12,8 +12,9 @@ bool EnumWindowsProc(platform::WindowSystem& windows, platform::WindowHandle win
 
 void ListGameWindows(platform::WindowSystem& windows, forms::ListBox& list) {
   std::vector<std::u16string> titles;
-  windows.EnumerateTopLevelWindows(
-      [&](platform::WindowHandle window) { EnumWindowsProc(windows, window, titles); });
+  windows.EnumerateTopLevelWindows(kGameWindowClass, [&](platform::WindowHandle window) {
+    EnumWindowsProc(windows, window, titles);
+  });
   list.AddRange(titles);
 }
 

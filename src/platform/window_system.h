@@ -16,8 +16,11 @@ class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
 
-  // Calls visit once per top-level window, in the system's order, before returning.
-  virtual void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) = 0;
+  // Calls visit once per top-level window of that class, in the system's order, before
+  // returning. The system compares class names without regard to case: callers that need the
+  // exact name check it themselves.
+  virtual void EnumerateTopLevelWindows(std::u16string_view class_name,
+                                        const std::function<void(WindowHandle)>& visit) = 0;
   // Empty when nothing could be read.
   virtual std::u16string ClassName(WindowHandle window) = 0;
   virtual std::u16string Title(WindowHandle window) = 0;

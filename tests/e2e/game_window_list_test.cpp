@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "buttons.h"
@@ -34,6 +36,45 @@ std::vector<std::string> GameWindowTitles() {
   }
   return titles;
 }
+
+// A game client that keeps opening and closing its window, as one crashing at start-up does:
+// its window is on top of the others and vanishes at any moment, also in the middle of a
+// refresh.
+class FlickeringClient {
+ public:
+  FlickeringClient() : thread_([this] { Run(); }) {}
+  ~FlickeringClient() {
+    stop_ = true;
+    thread_.join();
+  }
+  FlickeringClient(const FlickeringClient&) = delete;
+  FlickeringClient& operator=(const FlickeringClient&) = delete;
+
+  int windows_opened() const { return opened_; }
+
+ private:
+  void Run() {
+    const std::wstring class_name(kGameWindowClass.begin(), kGameWindowClass.end());
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = DefWindowProcW;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = class_name.c_str();
+    RegisterClassExW(&window_class);
+    while (!stop_) {
+      HWND window =
+          CreateWindowExW(WS_EX_TOOLWINDOW, class_name.c_str(), L"Kısa Ömürlü", WS_POPUP, -200,
+                          -200, 1, 1, nullptr, nullptr, window_class.hInstance, nullptr);
+      if (window != nullptr) ++opened_;
+      DestroyWindow(window);
+    }
+    UnregisterClassW(class_name.c_str(), window_class.hInstance);
+  }
+
+  std::atomic<bool> stop_ = false;
+  std::atomic<int> opened_ = 0;
+  std::thread thread_;
+};
 
 std::vector<std::string> Sorted(std::vector<std::string> titles) {
   std::sort(titles.begin(), titles.end());
@@ -83,6 +124,20 @@ TEST_F(GameWindowList, ShowsALaterWindowOnlyAfterARefresh) {
   EXPECT_EQ(ListItems(controls.game_list), GameWindowTitles());
   EXPECT_EQ(Sorted(ListItems(controls.game_list)), (std::vector<std::string>{"A", "Geç Gelen"}));
   EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı: Pencere listesi yenilendi.");
+}
+
+TEST_F(GameWindowList, AWindowClosingDuringARefreshHidesNoOtherClient) {
+  FakeClient steady("Sabit");
+  Program program;
+  const MainWindowControls controls(program.window());
+  const FlickeringClient flickering;
+  for (int refresh = 0; refresh < 300; ++refresh) {
+    Click(controls.refresh_button);
+    const auto items = ListItems(controls.game_list);
+    ASSERT_NE(std::find(items.begin(), items.end(), "Sabit"), items.end())
+        << "refresh " << refresh << " listed " << items.size() << " windows";
+  }
+  EXPECT_GT(flickering.windows_opened(), 30) << "the other client hardly flickered";
 }
 
 TEST_F(GameWindowList, ChoosingATitleNamesItInTheStatusLine) {

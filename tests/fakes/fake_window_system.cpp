@@ -4,6 +4,18 @@
 #include <stdexcept>
 
 namespace fakes {
+namespace {
+
+// As Windows compares class names (ASCII letters only: the game's class has no others).
+bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  const auto lower = [](char16_t c) -> char16_t {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
 
 platform::WindowHandle FakeWindowSystem::Open(std::u16string class_name, std::u16string title) {
   const platform::WindowHandle handle = next_handle_++;
@@ -22,10 +34,12 @@ FakeWindow& FakeWindowSystem::Window(platform::WindowHandle window) {
 }
 
 void FakeWindowSystem::EnumerateTopLevelWindows(
-    const std::function<void(platform::WindowHandle)>& visit) {
+    std::u16string_view class_name, const std::function<void(platform::WindowHandle)>& visit) {
   // A copy, so a visit may open or close windows.
   const std::vector<FakeWindow> snapshot = windows_;
-  for (const FakeWindow& window : snapshot) visit(window.handle);
+  for (const FakeWindow& window : snapshot) {
+    if (SameIgnoringCase(window.class_name, class_name)) visit(window.handle);
+  }
 }
 
 std::u16string FakeWindowSystem::ClassName(platform::WindowHandle window) {

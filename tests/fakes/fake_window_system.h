@@ -38,7 +38,8 @@ class FakeWindowSystem : public platform::WindowSystem {
   std::int64_t now_us = 1'000'000;  // the simulated clock, in microseconds
   std::u16string decimal_separator = u",";
 
-  void EnumerateTopLevelWindows(const std::function<void(platform::WindowHandle)>& visit) override;
+  void EnumerateTopLevelWindows(std::u16string_view class_name,
+                                const std::function<void(platform::WindowHandle)>& visit) override;
   std::u16string ClassName(platform::WindowHandle window) override;
   std::u16string Title(platform::WindowHandle window) override;
   std::optional<platform::WindowHandle> FindTopLevelWindow(std::u16string_view class_name,

@@ -5,28 +5,24 @@
 #include <vector>
 
 #include "platform/win32/wide_text.h"
+#include "platform/win32/windows_of_class.h"
 
 namespace platform {
 namespace {
 
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
-BOOL CALLBACK VisitWindow(HWND window, LPARAM visit) {
-  (*reinterpret_cast<const std::function<void(WindowHandle)>*>(visit))(
-      reinterpret_cast<WindowHandle>(window));
-  return TRUE;
-}
-
 }  // namespace
 
-void Win32WindowSystem::EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) {
-  EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&visit));
+void Win32WindowSystem::EnumerateTopLevelWindows(std::u16string_view class_name,
+                                                 const std::function<void(WindowHandle)>& visit) {
+  for (HWND window : TopLevelWindowsOfClass(std::wstring(class_name.begin(), class_name.end()))) {
+    visit(reinterpret_cast<WindowHandle>(window));
+  }
 }
 
 std::u16string Win32WindowSystem::ClassName(WindowHandle window) {
-  wchar_t name[257];  // class names are at most 256 characters
-  const int length = GetClassNameW(ToHwnd(window), name, 257);
-  return FromWide(name, static_cast<std::size_t>(length > 0 ? length : 0));
+  return FromWide(ClassNameOf(ToHwnd(window)));
 }
 
 std::u16string Win32WindowSystem::Title(WindowHandle window) {
@@ -48,7 +44,7 @@ std::optional<WindowHandle> Win32WindowSystem::FindTopLevelWindow(std::u16string
                                                                   std::u16string_view title) {
   // FindWindowW compares titles without regard to case; the game window must match exactly.
   std::optional<WindowHandle> found;
-  EnumerateTopLevelWindows([&](WindowHandle window) {
+  EnumerateTopLevelWindows(class_name, [&](WindowHandle window) {
     if (!found && ClassName(window) == class_name && Title(window) == title) found = window;
   });
   return found;

@@ -6,7 +6,8 @@ namespace platform {
 
 class Win32WindowSystem : public WindowSystem {
  public:
-  void EnumerateTopLevelWindows(const std::function<void(WindowHandle)>& visit) override;
+  void EnumerateTopLevelWindows(std::u16string_view class_name,
+                                const std::function<void(WindowHandle)>& visit) override;
   std::u16string ClassName(WindowHandle window) override;
   std::u16string Title(WindowHandle window) override;
   std::optional<WindowHandle> FindTopLevelWindow(std::u16string_view class_name,
