@@ -1,6 +1,6 @@
 #include "platform/win32/windows_of_class.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -16,14 +16,14 @@ std::vector<HWND> TopLevelWindows() {
   return windows;
 }
 
-bool IsOrderedSubset(const std::vector<HWND>& part, const std::vector<HWND>& whole) {
-  auto next = whole.begin();
-  for (HWND window : part) {
-    next = std::find(next, whole.end(), window);
-    if (next == whole.end()) return false;
-    ++next;
+// Each search goes on from the window found before.
+std::vector<HWND> SearchByClass(const std::wstring& class_name) {
+  std::vector<HWND> found;
+  for (HWND window = nullptr;
+       (window = FindWindowExW(nullptr, window, class_name.c_str(), nullptr)) != nullptr;) {
+    found.push_back(window);
   }
-  return true;
+  return found;
 }
 
 std::vector<HWND> ByClassName(const std::vector<HWND>& windows, const std::wstring& class_name) {
@@ -47,20 +47,19 @@ std::wstring ClassNameOf(HWND window) {
 }
 
 std::vector<HWND> TopLevelWindowsOfClass(const std::wstring& class_name) {
-  // FindWindowEx lets the system filter by class: one request per match, where asking each
-  // window for its class costs a request per window (most of a refresh among a thousand, under
-  // Wine). But each search goes on from the window found before, so a window closing or moving
-  // meanwhile can end the chain early: then the desktop's list differs from the one taken
-  // before, or lacks a window found, and every window is asked after all.
-  const std::vector<HWND> before = TopLevelWindows();
-  std::vector<HWND> found;
-  for (HWND window = nullptr;
-       (window = FindWindowExW(nullptr, window, class_name.c_str(), nullptr)) != nullptr;) {
-    found.push_back(window);
+  // FindWindowEx lets the system filter by class: a request per game window. Walking every
+  // window costs requests per window (under Wine even EnumWindows asks the server about each
+  // one), most of a refresh among a thousand. But a window closing or moving in the middle of
+  // a search ends it early or skips one; a closed window never comes back, so two searches in
+  // a row that agree were undisturbed. Only a desktop that keeps changing is walked whole.
+  constexpr int kSearches = 4;
+  std::vector<HWND> found = SearchByClass(class_name);
+  for (int search = 1; search < kSearches; ++search) {
+    std::vector<HWND> again = SearchByClass(class_name);
+    if (again == found) return found;
+    found = std::move(again);
   }
-  const std::vector<HWND> after = TopLevelWindows();
-  if (after == before && IsOrderedSubset(found, after)) return found;
-  return ByClassName(after, class_name);
+  return ByClassName(TopLevelWindows(), class_name);
 }
 
 }  // namespace platform
