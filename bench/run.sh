@@ -118,7 +118,7 @@ gnuplot -e "data='$data'; out='$results/key-timing.png'; limit=${result[timer_gr
 {
   echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, Wine $(wine --version 2>/dev/null |
     sed 's/^wine-//'), commit $(git -C "$repo" rev-parse --short HEAD 2>/dev/null)$(
-    git -C "$repo" diff --quiet HEAD 2>/dev/null || echo ' with local changes'), idle phases ${idle_seconds} s,"
+    git -C "$repo" diff --quiet HEAD -- . ':!bench/results' 2>/dev/null || echo ' with local changes'), idle phases ${idle_seconds} s,"
   echo "load average $load_before before and $(cut -d' ' -f1-3 /proc/loadavg) after the run."
   echo
   results_table
