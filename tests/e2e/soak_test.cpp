@@ -57,8 +57,8 @@ void ExpectNoGrowth(const ProcessUsage& before, const ProcessUsage& after) {
 }
 
 // Runs started and stopped at once, with the window in the tray, where no drawing slows them;
-// each pair still costs about 30 ms under Wine (measured), so the full 10 000 take some five
-// minutes and the test command runs 2 000. The stretch below draws all the time.
+// each pair still costs about 7 ms under Wine (measured), so the full 10 000 take over a minute
+// and the test command runs 2 000. The stretch below draws all the time.
 TEST_F(Soak, StartsAndStopsLeaveTheProgramAsItWas) {
   FakeClient game("Oyun A");
   Program program;
