@@ -22,7 +22,7 @@ cmake --build --preset mingw-release
 scripts/check-exe.sh build/mingw-release/src/shell/MorvekYandor.exe
 scripts/e2e.sh build/mingw-release
 echo "== The layout on a 144 DPI screen"
-E2E_DPI=144 scripts/e2e.sh build/mingw-release -R '^MainWindow\.'
+E2E_DPI=144 scripts/e2e.sh build/mingw-release -R '^(MainWindow\.|Tray\.ARunThatEndsInTheTray)'
 echo "== The release package"
 scripts/package-test.sh build/mingw-release
 

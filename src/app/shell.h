@@ -9,15 +9,23 @@ namespace app {
 class Shell {
  public:
   virtual ~Shell() = default;
-  // Back from the tray to a normal window.
+  // Back on screen from the tray or the taskbar.
   virtual void Restore() = 0;
-  // Down to the tray, leaving no taskbar button.
+  // As the title-bar button does; the window reports it back through FormMinimised.
   virtual void Minimise() = 0;
+  // Off screen and off the taskbar, leaving only the tray icon.
+  virtual void HideInTray() = 0;
+  // Minimised on the taskbar, without taking the focus.
+  virtual void ShowOnTaskbar() = 0;
   virtual void BringForward() = 0;
   virtual void FlashOnce() = 0;
   virtual void Terminate() = 0;
+  // Whether the icon is in the tray now: adding it fails without a tray, or with a busy shell.
+  virtual bool TrayIconShown() = 0;
   // Title and text are already cut to what the tray can show.
   virtual void ShowNotice(std::u16string_view title, std::u16string_view text) = 0;
+  // Already cut to what the tray can show.
+  virtual void SetTrayTip(std::u16string_view tip) = 0;
   virtual void HideTrayIcon() = 0;
 };
 

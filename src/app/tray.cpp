@@ -22,6 +22,22 @@ void Gizle1Click(TYandor& form) { form.shell.Minimise(); }
 
 void Kapat1Click(TYandor& form) { form.shell.Terminate(); }
 
+void FormMinimised(TYandor& form) {
+  if (form.shell.TrayIconShown()) {
+    form.shell.HideInTray();
+    form.in_tray = true;
+  }
+  form.FormShown(false);
+}
+
+void TrayIconRecreated(TYandor& form) {
+  // A window hidden in a tray that lost its icon would be out of reach.
+  if (form.in_tray && !form.shell.TrayIconShown()) {
+    form.shell.ShowOnTaskbar();
+    form.in_tray = false;
+  }
+}
+
 std::u16string_view CutForTray(std::u16string_view text, std::size_t max_units) {
   if (text.size() <= max_units) return text;
   std::size_t length = max_units;
@@ -38,6 +54,17 @@ void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view te
 void Warn(TYandor& form, std::u16string_view text) {
   ShowNotice(form, u"Dikkat!", text);
   form.windows.Beep();
+}
+
+void ShowTrayTip(TYandor& form, std::u16string_view tip, TipUpdate when) {
+  constexpr std::int64_t kTipIntervalMs = 1000;
+  const std::u16string_view cut = CutForTray(tip, kTrayTipMax);
+  if (cut == form.tray_tip.shown) return;
+  const std::int64_t now = form.windows.NowMs();
+  if (when == TipUpdate::Throttled && now - form.tray_tip.shown_at_ms < kTipIntervalMs) return;
+  form.tray_tip.shown.assign(cut);
+  form.tray_tip.shown_at_ms = now;
+  form.shell.SetTrayTip(cut);
 }
 
 }  // namespace app

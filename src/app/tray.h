@@ -22,14 +22,26 @@ void Gster1Click(TYandor& form);
 void Gizle1Click(TYandor& form);
 void Kapat1Click(TYandor& form);
 
+// The window was minimised, by its title-bar button or by Gizle: it goes to the tray, but only
+// while the icon is there to bring it back; otherwise it stays on the taskbar.
+void FormMinimised(TYandor& form);
+// The shell made its tray anew and the icon was added again, or could not be.
+void TrayIconRecreated(TYandor& form);
+
 // The tray shows at most 63 characters of a title and 255 of a text; longer ones are cut, never
 // inside a character.
 inline constexpr std::size_t kNoticeTitleMax = 63;
 inline constexpr std::size_t kNoticeTextMax = 255;
+inline constexpr std::size_t kTrayTipMax = 127;
 std::u16string_view CutForTray(std::u16string_view text, std::size_t max_units);
 
 void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view text);
 // A warning: the notice and the default beep.
 void Warn(TYandor& form, std::u16string_view text);
+
+// The icon's tool tip, shown anew when it changed; a Throttled change waits until a second has
+// passed since the last one, so fast runs do not keep the shell busy.
+enum class TipUpdate { Throttled, Now };
+void ShowTrayTip(TYandor& form, std::u16string_view tip, TipUpdate when);
 
 }  // namespace app

@@ -38,6 +38,7 @@ void TYandor::FormClose() { shell.HideTrayIcon(); }
 
 void TYandor::FormShown(bool shown) {
   // Every resize of a window on screen says so again, the layout switch of Start among them.
+  if (shown) in_tray = false;
   if (shown == window_shown) return;
   window_shown = shown;
   run::UpdateWaitTicker(*this);

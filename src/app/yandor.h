@@ -50,6 +50,12 @@ class TYandor {
   Flags flags;
   run::RunValues run;
   bool window_shown = true;
+  // Hidden with only the tray icon to bring it back.
+  bool in_tray = false;
+  struct TrayTip {
+    std::u16string shown = u"Morvek Yandor";
+    std::int64_t shown_at_ms = INT64_MIN / 2;
+  } tray_tip;
 
   // clang-format off
   forms::Window Form{{.bounds = {0, 0, 446, 284}, .text = u"Morvek Yandor", .font = fonts::kDefault}};

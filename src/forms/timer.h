@@ -27,6 +27,8 @@ class Timer {
   bool running() const { return enabled_ && interval_ms_ > 0; }
   void SetInterval(int interval_ms);
   void SetEnabled(bool enabled);
+  // Starts the interval over from now, for a tick handled outside the timer's own.
+  void Restart() { Changed(); }
 
   // Called by the peer when the interval has passed.
   void Tick();

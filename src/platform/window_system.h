@@ -30,8 +30,9 @@ class WindowSystem {
   // False when the message could not be queued.
   virtual bool PostKeyDown(WindowHandle window, int virtual_key) = 0;
   virtual bool PostClose(WindowHandle window) = 0;
-  // Shuts the computer down now, through the system's own shutdown program.
-  virtual void RunShutdown() = 0;
+  // Shuts the computer down now, through the system's own shutdown program; false when that
+  // program could not be started.
+  virtual bool RunShutdown() = 0;
   virtual void Beep() = 0;
 
   // A monotonic clock in milliseconds, for timing the run.

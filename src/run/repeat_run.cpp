@@ -17,6 +17,13 @@ namespace {
 using common::FormatInt;
 
 constexpr std::int32_t kMsPerMinute = 60 * 1000;
+// A shutdown that has not taken the system down yet is tried again, but not on every key's
+// tick: a short wait would start the shutdown program dozens of times a second.
+constexpr int kShutdownRetryMs = 10 * 1000;
+// A tick later than one wait and than this could not run in time (sleep, a stalled or busy
+// machine, a debugger). Lateness up to a few system timer ticks is the timer's own rounding,
+// which the schedule absorbs; a stall is not caught up with a burst of keys.
+constexpr std::int64_t kStallMinMs = 50;
 
 // The options in the order they are tested; exactly one is chosen.
 void ReadEndAction(app::TYandor& form) {
@@ -60,6 +67,22 @@ std::optional<platform::WindowHandle> FindGameWindow(app::TYandor& form) {
   return form.windows.FindTopLevelWindow(game_windows::kGameWindowClass, WindowTitle(form));
 }
 
+bool Running(const app::TYandor& form) { return form.Button1.text() == kStopCaption; }
+
+std::u16string RunTip(const app::TYandor& form) {
+  return form.Form.text() + u" - " + KeyLabel(form) + u" - " + FormatInt(form.run.RepeatCounter) +
+         u"/" + FormatInt(form.run.RepeatCount);
+}
+
+void ShutDownNow(app::TYandor& form) {
+  if (form.windows.RunShutdown()) {
+    app::SetStatus(form, u"Sistem Mesajı : Bilgisayar kapatılıyor.");
+  } else {
+    app::SetStatus(form,
+                   u"Sistem Mesajı : Bilgisayar kapatılamadı, kapatma komutu çalıştırılamadı.");
+  }
+}
+
 std::u16string StartNotice(const app::TYandor& form) {
   const RunValues& run = form.run;
   return u"Tuş : " + KeyLabel(form) + u"\r" + u"Süre : " + FormatInt(run.WaitMs) + u"\r" +
@@ -91,6 +114,7 @@ void Start(app::TYandor& form) {
   run.TicksDone = 0;
   form.Timer1.SetInterval(run.WaitMs);
   form.Timer1.SetEnabled(true);
+  app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Now);
 }
 
 void Stop(app::TYandor& form) {
@@ -100,9 +124,19 @@ void Stop(app::TYandor& form) {
   form.Timer4.SetEnabled(false);
   form.Timer1.SetEnabled(false);
   StopWaitProgress(form);
+  app::ShowTrayTip(form, form.Form.text(), app::TipUpdate::Now);
+}
+
+void AskTheGameToClose(app::TYandor& form) {
+  const std::optional<platform::WindowHandle> game = FindGameWindow(form);
+  if (!game || !form.windows.PostClose(*game)) {
+    app::SetStatus(form, u"Sistem Mesajı : " + WindowTitle(form) +
+                             u" isimli pencere bulunamadı, oyun kapatılamadı.");
+  }
 }
 
 void EndRun(app::TYandor& form) {
+  app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Now);
   switch (form.run.EndAction) {
     case Notify:
       form.shell.Restore();
@@ -115,15 +149,21 @@ void EndRun(app::TYandor& form) {
       form.shell.Restore();
       form.shell.BringForward();
       Button1Click(form);
-      if (auto game = FindGameWindow(form)) form.windows.PostClose(*game);
+      AskTheGameToClose(form);
       break;
     case ShutDown:
-      // The run goes on: every later tick tries again until the system goes down.
-      form.windows.RunShutdown();
+      // The run goes on: a later tick tries again until the system goes down.
+      StopWaitProgress(form);
+      ShutDownNow(form);
+      form.Timer1.SetInterval(kShutdownRetryMs);
       break;
     case ShutDownLater:
-      // The count is done; only the delayed shutdown (or Stop) is left.
+      // The count is done; only the delayed shutdown (or Stop) is left, and no key is due.
       form.Timer1.SetEnabled(false);
+      StopWaitProgress(form);
+      app::SetStatus(form, u"Sistem Mesajı : Tekrar bitti, bilgisayar başlangıçtan " +
+                               FormatInt(form.Timer4.interval_ms() / kMsPerMinute) +
+                               u" dk. sonra kapatılacak.");
       break;
     default:
       // Nothing to do at the count: the run ends as a press of Stop would end it.
@@ -143,6 +183,16 @@ void PostKey(app::TYandor& form) {
         form, u"Sistem Mesajı : " + WindowTitle(form) + u" isimli pencereye tuş gönderiliyor.");
   }
   form.run.DeliveryFailed = !delivered;
+}
+
+// After a stall the schedule starts again from this tick, which sends the one key due.
+void RestartScheduleAfterAStall(app::TYandor& form) {
+  RunValues& run = form.run;
+  const std::int64_t now = form.windows.NowMs();
+  const std::int64_t late = now - (run.StartedAtMs + run.TicksDone * run.WaitMs);
+  if (late <= std::max<std::int64_t>(run.WaitMs, kStallMinMs)) return;
+  run.StartedAtMs = now;
+  run.TicksDone = 0;
 }
 
 // Aims the next tick at its own due time, whatever the lateness of this one.
@@ -169,18 +219,28 @@ void Timer1Timer(app::TYandor& form) {
   ++run.TicksDone;
   if (run.RepeatCounter == run.RepeatCount) {
     EndRun(form);
-    if (form.Timer1.enabled()) AimNextTick(form);
     return;
   }
+  RestartScheduleAfterAStall(form);
   form.ProgressBar1.SetPosition(0);
   RestartWaitProgress(form);
   ++run.RepeatCounter;
   form.Label13.SetText(u"Tekrar Sayısı: " + FormatInt(run.RepeatCounter) + u"/" +
                        FormatInt(run.RepeatCount));
   PostKey(form);
+  app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Throttled);
   AimNextTick(form);
 }
 
-void Timer4Timer(app::TYandor& form) { form.windows.RunShutdown(); }
+void Timer4Timer(app::TYandor& form) { ShutDownNow(form); }
+
+void ResumedFromSleep(app::TYandor& form) {
+  const RunValues& run = form.run;
+  if (!Running(form) || !form.Timer1.running() || run.RepeatCounter == run.RepeatCount) return;
+  if (form.windows.NowMs() >= run.StartedAtMs + (run.TicksDone + 1) * run.WaitMs) {
+    Timer1Timer(form);
+    form.Timer1.Restart();
+  }
+}
 
 }  // namespace run

@@ -15,5 +15,8 @@ inline constexpr char16_t kStopCaption[] = u"İşlemi Durdur";
 void Button1Click(app::TYandor& form);
 void Timer1Timer(app::TYandor& form);
 void Timer4Timer(app::TYandor& form);
+// The system woke from sleep: a key overdue is sent now, and the schedule starts again from
+// there, as after any stall.
+void ResumedFromSleep(app::TYandor& form);
 
 }  // namespace run

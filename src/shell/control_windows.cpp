@@ -122,6 +122,23 @@ bool InsideContainer(const forms::Control& control) {
          control.bounds().top < container->bounds().height;
 }
 
+// A minimised window keeps apart the size it comes back with: resizing it changes only its
+// minimised form, and the restored window would show the old layout around the new controls.
+void ResizeTopLevel(HWND window, int width, int height) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  if (IsIconic(window) == FALSE || GetWindowPlacement(window, &placement) == FALSE) {
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  RECT& normal = placement.rcNormalPosition;
+  normal.right = normal.left + width;
+  normal.bottom = normal.top + height;
+  // As it is now: a window hidden in the tray stays hidden, one on the taskbar stays there.
+  placement.showCmd = IsWindowVisible(window) != FALSE ? SW_SHOWMINNOACTIVE : SW_HIDE;
+  SetWindowPlacement(window, &placement);
+}
+
 }  // namespace
 
 void ControlWindows::Create(forms::Control& form, HWND top_level) {
@@ -261,8 +278,7 @@ void ControlWindows::PlaceControl(forms::Control& control, HWND window) {
       AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
                                FALSE, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
                                static_cast<UINT>(dpi_));
-      SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      ResizeTopLevel(window, outer.right - outer.left, outer.bottom - outer.top);
       // Whatever left or entered the client area follows the new size.
       for (auto& [child, child_window] : windows_) {
         if (child->parent() == &control) PlaceControl(*child, child_window);

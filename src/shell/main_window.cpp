@@ -6,6 +6,7 @@
 
 #include "app/tray.h"
 #include "platform/win32/wide_text.h"
+#include "run/repeat_run.h"
 #include "shell/resources/resource_ids.h"
 
 namespace shell {
@@ -29,14 +30,20 @@ void PlaceAtScreenCentre(HWND window) {
 
 }  // namespace
 
+// The window's icons follow its monitor; the tray icon follows the taskbar, whose small-icon
+// size is the system's. Old icons go only once nothing shows them any more.
 void MainWindow::LoadIcons(int dpi) {
-  if (large_icon_ != nullptr) DestroyIcon(large_icon_);
-  if (small_icon_ != nullptr) DestroyIcon(small_icon_);
+  const HICON old_icons[] = {large_icon_, small_icon_, tray_icon_};
   const UINT at = static_cast<UINT>(dpi);
   large_icon_ = LoadAppIcon(instance_, GetSystemMetricsForDpi(SM_CXICON, at));
   small_icon_ = LoadAppIcon(instance_, GetSystemMetricsForDpi(SM_CXSMICON, at));
+  tray_icon_ = LoadAppIcon(instance_, GetSystemMetrics(SM_CXSMICON));
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large_icon_));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
+  tray_.SetIcon(tray_icon_);
+  for (HICON icon : old_icons) {
+    if (icon != nullptr) DestroyIcon(icon);
+  }
 }
 
 bool MainWindow::Create(app::TYandor& form) {
@@ -64,14 +71,14 @@ bool MainWindow::Create(app::TYandor& form) {
   timers_.Bind(window_, form.Timer3);
   timers_.Bind(window_, form.Timer4);
   taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
-  AddTrayIcon();
+  // Run elevated, the program would otherwise never hear that Explorer started again.
+  ChangeWindowMessageFilterEx(window_, taskbar_created_, MSGFLT_ALLOW, nullptr);
+  tray_.Add(window_, tray_icon_, form.Form.text());
   form.FormCreate();
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
   return true;
 }
-
-void MainWindow::AddTrayIcon() { tray_.Add(window_, small_icon_, form_->Form.text()); }
 
 int MainWindow::RunMessageLoop() {
   MSG message;
@@ -124,10 +131,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       timers_.OnTimer(wparam);
       return 0;
     case WM_SIZE:
-      // Minimised means gone to the tray: no taskbar button, only the icon.
       if (wparam == SIZE_MINIMIZED) {
-        ShowWindow(window_, SW_HIDE);
-        form_->FormShown(false);
+        app::FormMinimised(*form_);
       } else if (wparam == SIZE_RESTORED && !IsIconic(window_)) {
         form_->FormShown(true);
       }
@@ -143,6 +148,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
+    case WM_POWERBROADCAST:
+      OnPowerBroadcast(wparam);
+      return TRUE;
     case TrayIcon::kCallbackMessage:
       OnTrayCallback(wparam, lparam);
       return 0;
@@ -155,9 +163,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       PostQuitMessage(0);
       return 0;
     default:
-      // Explorer restarted: the tray is new and empty.
       if (message == taskbar_created_ && taskbar_created_ != 0) {
-        AddTrayIcon();
+        OnTaskbarCreated();
         return 0;
       }
       break;
@@ -170,8 +177,17 @@ void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   controls_.SetDpi(dpi);
   LoadIcons(dpi);
-  tray_.Remove();
-  AddTrayIcon();
+}
+
+// Explorer restarted, or the display changed: the shell may have a new, empty tray.
+void MainWindow::OnTaskbarCreated() {
+  tray_.Recreate();
+  app::TrayIconRecreated(*form_);
+}
+
+void MainWindow::OnPowerBroadcast(WPARAM event) {
+  // Sent on every resume, whether or not the user woke the machine.
+  if (event == PBT_APMRESUMEAUTOMATIC) run::ResumedFromSleep(*form_);
 }
 
 void MainWindow::OnTrayCallback(WPARAM wparam, LPARAM lparam) {
@@ -199,6 +215,10 @@ void MainWindow::Restore() { ShowWindow(window_, IsIconic(window_) ? SW_RESTORE 
 
 void MainWindow::Minimise() { ShowWindow(window_, SW_MINIMIZE); }
 
+void MainWindow::HideInTray() { ShowWindow(window_, SW_HIDE); }
+
+void MainWindow::ShowOnTaskbar() { ShowWindow(window_, SW_SHOWMINNOACTIVE); }
+
 void MainWindow::BringForward() { SetForegroundWindow(window_); }
 
 void MainWindow::FlashOnce() { FlashWindow(window_, TRUE); }
@@ -208,6 +228,10 @@ void MainWindow::Terminate() { PostQuitMessage(0); }
 void MainWindow::ShowNotice(std::u16string_view title, std::u16string_view text) {
   tray_.ShowNotice(title, text);
 }
+
+bool MainWindow::TrayIconShown() { return tray_.shown(); }
+
+void MainWindow::SetTrayTip(std::u16string_view tip) { tray_.SetTip(tip); }
 
 void MainWindow::HideTrayIcon() { tray_.Remove(); }
 

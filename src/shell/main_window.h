@@ -24,10 +24,14 @@ class MainWindow : public app::Shell {
 
   void Restore() override;
   void Minimise() override;
+  void HideInTray() override;
+  void ShowOnTaskbar() override;
   void BringForward() override;
   void FlashOnce() override;
   void Terminate() override;
+  bool TrayIconShown() override;
   void ShowNotice(std::u16string_view title, std::u16string_view text) override;
+  void SetTrayTip(std::u16string_view tip) override;
   void HideTrayIcon() override;
 
  private:
@@ -35,13 +39,15 @@ class MainWindow : public app::Shell {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void OnTrayCallback(WPARAM wparam, LPARAM lparam);
   void OnDpiChanged(int dpi, const RECT& suggested);
+  void OnTaskbarCreated();
+  void OnPowerBroadcast(WPARAM event);
   void LoadIcons(int dpi);
-  void AddTrayIcon();
 
   HINSTANCE instance_;
   HWND window_ = nullptr;
   HICON large_icon_ = nullptr;
   HICON small_icon_ = nullptr;
+  HICON tray_icon_ = nullptr;
   UINT taskbar_created_ = 0;
   app::TYandor* form_ = nullptr;
   ControlWindows controls_;

@@ -29,16 +29,33 @@ NOTIFYICONDATAW TrayIcon::Data(UINT flags) const {
   return data;
 }
 
-void TrayIcon::Add(HWND window, HICON icon, std::u16string_view tip) {
-  window_ = window;
-  icon_ = icon;
+NOTIFYICONDATAW TrayIcon::FullData() const {
   NOTIFYICONDATAW data = Data(NIF_ICON | NIF_MESSAGE | NIF_TIP | NIF_SHOWTIP);
   data.uCallbackMessage = kCallbackMessage;
   data.hIcon = icon_;
-  CopyInto(data.szTip, tip);
-  added_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+  CopyInto(data.szTip, tip_);
   data.uVersion = NOTIFYICON_VERSION_4;
-  Shell_NotifyIconW(NIM_SETVERSION, &data);
+  return data;
+}
+
+bool TrayIcon::Add(HWND window, HICON icon, std::u16string_view tip) {
+  window_ = window;
+  icon_ = icon;
+  tip_ = tip;
+  NOTIFYICONDATAW data = FullData();
+  added_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+  if (added_) Shell_NotifyIconW(NIM_SETVERSION, &data);
+  return added_;
+}
+
+bool TrayIcon::Recreate() {
+  NOTIFYICONDATAW data = FullData();
+  // Deleting first makes the add succeed whether or not the icon survived; should the add
+  // still fail, an icon the shell kept is taken over as it is.
+  Shell_NotifyIconW(NIM_DELETE, &data);
+  added_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE || Shell_NotifyIconW(NIM_MODIFY, &data);
+  if (added_) Shell_NotifyIconW(NIM_SETVERSION, &data);
+  return added_;
 }
 
 void TrayIcon::Remove() {
@@ -46,6 +63,22 @@ void TrayIcon::Remove() {
   NOTIFYICONDATAW data = Data(0);
   Shell_NotifyIconW(NIM_DELETE, &data);
   added_ = false;
+}
+
+void TrayIcon::SetIcon(HICON icon) {
+  icon_ = icon;
+  if (!added_) return;
+  NOTIFYICONDATAW data = Data(NIF_ICON);
+  data.hIcon = icon_;
+  Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void TrayIcon::SetTip(std::u16string_view tip) {
+  tip_ = tip;
+  if (!added_) return;
+  NOTIFYICONDATAW data = Data(NIF_TIP | NIF_SHOWTIP);
+  CopyInto(data.szTip, tip_);
+  Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 void TrayIcon::ShowNotice(std::u16string_view title, std::u16string_view text) {

@@ -34,33 +34,30 @@ bool SamePath(const std::string& a, const std::wstring& b) {
   return CompareStringOrdinal(Wide(a).c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
-TEST_F(EndActions, ShutDownRunsTheSystemsShutdownProgramHiddenAtEveryTickUntilStop) {
+TEST_F(EndActions, ShutDownRunsTheSystemsShutdownProgramHiddenOnceAtTheCountNotAtEveryTick) {
   const ShutdownStub shutdown;
   FakeClient game("Oyun A");
   Program program;
   const RunControls controls(program.window());
+  // At the shortest waits a try at every tick would start dozens of programs a second.
   ChooseRun(controls,
-            {.window = "Oyun A", .wait_ms = 200, .count = 2, .end_action = EndAction::ShutDown});
+            {.window = "Oyun A", .wait_ms = 10, .count = 2, .end_action = EndAction::ShutDown});
   PressStartStop(controls);
 
-  // The count is reached on the second tick; each tick after it tries again.
-  const auto calls = shutdown.WaitForCalls(3);
-  ASSERT_GE(calls.size(), 3u) << "the shutdown program was not run again at later ticks";
-  for (const auto& call : calls) {
-    EXPECT_EQ(call.args, "-s -t 00");
-    EXPECT_TRUE(SamePath(call.program, ShutdownStub::SystemShutdownPath()))
-        << "ran " << call.program << ", not the one in the system folder";
-    EXPECT_EQ(call.show, SW_HIDE);
-  }
+  const auto calls = shutdown.WaitForCalls(1);
+  ASSERT_EQ(calls.size(), 1u) << "the shutdown program was not run at the count";
+  EXPECT_EQ(calls[0].args, "-s -t 00");
+  EXPECT_TRUE(SamePath(calls[0].program, ShutdownStub::SystemShutdownPath()))
+      << "ran " << calls[0].program << ", not the one in the system folder";
+  EXPECT_EQ(calls[0].show, SW_HIDE);
+  Sleep(3000);  // 300 waits: nothing more may start before the next try, ten seconds on
+  EXPECT_EQ(shutdown.Calls().size(), 1u);
   EXPECT_EQ(KeyCodes(game.Events()).size(), 1u);
-  EXPECT_EQ(ShownLayoutOf(controls), RunningLayout());
+  EXPECT_EQ(ShownLayoutOf(controls), RunningLayout()) << "the run lasts until the system goes";
+  EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı : Bilgisayar kapatılıyor.");
 
   PressStartStop(controls);
   EXPECT_EQ(ShownLayoutOf(controls), SettingsLayout());
-  Sleep(150);  // one started just before Stop may still be writing
-  const std::size_t at_stop = shutdown.Calls().size();
-  Sleep(800);
-  EXPECT_EQ(shutdown.Calls().size(), at_stop) << "Stop did not stop the shutdown attempts";
 }
 
 TEST_F(EndActions, CloseGameClosesOnlyTheChosenGameWindow) {

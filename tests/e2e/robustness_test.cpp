@@ -177,6 +177,35 @@ TEST_F(Robustness, TitleOfAThousandCharactersIsListedWholeAndGetsTheKeys) {
   EXPECT_EQ(KeyCodes(game.Events()), (std::vector<std::uint64_t>{kLeftArrow, kLeftArrow}));
 }
 
+// Held still, as by sleep, a machine too busy to run it or a debugger, the program sends the
+// one key due when it runs again, not all the keys it missed meanwhile.
+TEST_F(Robustness, AProgramHeldStillSendsNoBurstOfKeysWhenItRunsAgain) {
+  FakeClient game("Oyun A");
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = "Oyun A", .wait_ms = 100, .count = 1000});
+  PressStartStop(controls);
+  ASSERT_EQ(KeyCodes(game.WaitForEvents(3)).size(), 3u);
+
+  const DWORD thread_id = GetWindowThreadProcessId(program.window(), nullptr);
+  const HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, thread_id);
+  ASSERT_NE(thread, nullptr);
+  ASSERT_NE(SuspendThread(thread), static_cast<DWORD>(-1));
+  Sleep(3000);
+  const double resumed = MonotonicNowMs();
+  ResumeThread(thread);
+  CloseHandle(thread);
+  Sleep(1500);
+
+  std::size_t in_first_second = 0;
+  for (const ClientEvent& key : EventsOf(game.Events(), "WM_KEYDOWN")) {
+    if (key.t_ms >= resumed && key.t_ms < resumed + 1000) ++in_first_second;
+  }
+  // One key at once, then one every 100 ms: 11. Catching up would send the 30 missed as well.
+  EXPECT_LE(in_first_second, 13u);
+  EXPECT_GE(in_first_second, 8u) << "the keys did not go on after the stall";
+}
+
 // Each copy drives its own game with its own key; the driver tells their windows apart by
 // process.
 TEST_F(Robustness, TwoCopiesOfTheProgramEachDriveTheirOwnGame) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -11,7 +15,9 @@
 #include <vector>
 
 #include "buttons.h"
+#include "controls.h"
 #include "dpi.h"
+#include "edits.h"
 #include "fake_client.h"
 #include "list_controls.h"
 #include "main_window_controls.h"
@@ -21,9 +27,11 @@
 #include "paths.h"
 #include "popup_menus.h"
 #include "program.h"
+#include "run_controls.h"
 #include "screen_pixels.h"
 #include "screenshot.h"
 #include "text.h"
+#include "top_windows.h"
 #include "tray_balloons.h"
 #include "window_facts.h"
 
@@ -63,6 +71,16 @@ class Tray : public testing::Test {
   IconPicture icon_;
   std::vector<POINT> icons_before_;
 };
+
+// A plain tool tip on show, not a balloon notice.
+HWND FindVisibleTip() {
+  for (HWND window : FindTopWindows({.window_class = "tooltips_class32"})) {
+    if (IsVisible(window) && !(StyleOf(window) & TTS_BALLOON) && !TextOf(window).empty()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
 
 bool InTheTray(HWND window) {
   return WaitUntil([&] { return !IsVisible(window) && IsIconic(window); });
@@ -220,6 +238,85 @@ TEST_F(Tray, StartNoticeSummarisesTheRunCutToWhatTheTrayShows) {
                     GetSystemMetrics(SM_CXSCREEN) - balloon->bounds.left,
                     GetSystemMetrics(SM_CYSCREEN) - balloon->bounds.top};
   SaveBmp(CaptureScreenArea(area), ArtifactPath(PictureName("start-notice")));
+}
+
+// Checked at 144 DPI too: the layout switch at the end of the run happens while the window is
+// away, and must show when it comes back.
+TEST_F(Tray, ARunThatEndsInTheTrayComesBackInTheSettingsLayout) {
+  FakeClient client("Oyun");
+  Program program;
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = "Oyun", .wait_ms = 150, .count = 3});
+  PressStartStop(controls);
+  Minimise(program.window());
+  ASSERT_TRUE(InTheTray(program.window()));
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(controls.start_button) == "İşlemi Başlat"; }))
+      << "the run did not end at its count";
+
+  ClickAt(*icon);
+  ASSERT_TRUE(BackOnScreen(program.window()));
+  program.Sync();
+  SaveScreenshot(program.window(), ArtifactPath(PictureName("back-from-the-tray")));
+  EXPECT_EQ(ShownLayoutOf(controls), SettingsLayout());
+  const Size area = ClientSize(program.window());
+  std::vector<HWND> settings = Descendants(controls.settings_group);
+  settings.insert(settings.end(), {controls.start_button, controls.status_line});
+  for (HWND control : settings) {
+    if (!IsVisible(control)) continue;
+    const Bounds at = BoundsInTopWindow(control);
+    EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.left + at.width <= area.width &&
+                at.top + at.height <= area.height)
+        << ClassNameOf(control) << " \"" << TextOf(control) << "\" " << at << " is outside the "
+        << area << " client area";
+  }
+}
+
+TEST_F(Tray, NoticesStillShowAfterTheShellAnnouncesANewTaskbar) {
+  Program program;
+  ASSERT_TRUE(NewIcon().has_value());
+  // As Explorer broadcasts it when it starts again, or after a change of the display.
+  Send(program.window(), RegisterWindowMessageW(L"TaskbarCreated"), 0);
+  program.Sync();
+  EXPECT_TRUE(WaitUntil([&] { return IconCount() == icons_before_.size() + 1; }))
+      << IconCount() - icons_before_.size() << " icons of the program in the tray";
+
+  const RunControls controls(program.window());
+  const auto before = VisibleBalloons();
+  SetEditText(controls.wait_field, "x");
+  EXPECT_TRUE(WaitForNewBalloon(before).has_value()) << "the field's warning showed no notice";
+  EXPECT_EQ(IconCount(), icons_before_.size() + 1);
+}
+
+// The tool tip the shell shows while the pointer rests on the icon; nullopt if none comes.
+std::optional<std::string> TipOnHover(POINT icon) {
+  MoveMouseTo({icon.x, icon.y - 200});
+  WaitUntil([] { return FindVisibleTip() == nullptr; });
+  MoveMouseTo(icon);
+  MoveMouseTo({icon.x + 1, icon.y});
+  HWND tip = nullptr;
+  if (!WaitUntil([&] { return (tip = FindVisibleTip()) != nullptr; })) return std::nullopt;
+  return TextOf(tip);
+}
+
+TEST_F(Tray, TheIconsTipTellsHowTheRunGoes) {
+  FakeClient client("Oyun");
+  Program program;
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  EXPECT_EQ(TipOnHover(*icon), "Morvek Yandor");
+
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.key = "F5", .window = "Oyun", .wait_ms = 200, .count = 500});
+  PressStartStop(controls);
+  ASSERT_FALSE(client.WaitForEvents(3).empty());
+  const auto tip = TipOnHover(*icon);
+  ASSERT_TRUE(tip.has_value()) << "no tip on the icon during the run";
+  EXPECT_TRUE(tip->starts_with("Morvek Yandor - F5 - ") && tip->ends_with("/500")) << *tip;
+
+  PressStartStop(controls);
+  EXPECT_EQ(TipOnHover(*icon), "Morvek Yandor");
 }
 
 }  // namespace

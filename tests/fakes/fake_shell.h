@@ -1,6 +1,7 @@
 #pragma once
 // Records what the program asked of its application shell.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,26 +17,42 @@ struct Notice {
 
 class FakeShell : public app::Shell {
  public:
+  enum class Place { OnScreen, OnTaskbar, InTray };
+
   void Restore() override {
-    minimised = false;
+    const bool was_away = place != Place::OnScreen;
+    place = Place::OnScreen;
     ++restores;
+    if (was_away && on_restored) on_restored();
   }
-  void Minimise() override { minimised = true; }
+  // As the system does, the window reports the new state back.
+  void Minimise() override {
+    if (place != Place::OnScreen) return;
+    place = Place::OnTaskbar;
+    if (on_minimised) on_minimised();
+  }
+  void HideInTray() override { place = Place::InTray; }
+  void ShowOnTaskbar() override { place = Place::OnTaskbar; }
   void BringForward() override { ++forward_requests; }
   void FlashOnce() override { ++flashes; }
   void Terminate() override { terminated = true; }
+  bool TrayIconShown() override { return tray_icon_visible; }
   void ShowNotice(std::u16string_view title, std::u16string_view text) override {
-    notices.push_back({std::u16string(title), std::u16string(text)});
+    if (tray_icon_visible) notices.push_back({std::u16string(title), std::u16string(text)});
   }
+  void SetTrayTip(std::u16string_view tip) override { tips.emplace_back(tip); }
   void HideTrayIcon() override { tray_icon_visible = false; }
 
-  bool minimised = false;
+  std::function<void()> on_minimised;
+  std::function<void()> on_restored;
+  Place place = Place::OnScreen;
   bool terminated = false;
   bool tray_icon_visible = true;
   int restores = 0;
   int forward_requests = 0;
   int flashes = 0;
   std::vector<Notice> notices;
+  std::vector<std::u16string> tips;
 };
 
 }  // namespace fakes

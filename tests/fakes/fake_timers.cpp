@@ -1,5 +1,7 @@
 #include "fakes/fake_timers.h"
 
+#include <algorithm>
+
 namespace fakes {
 
 std::int64_t FakeTimers::DueAfter(const forms::Timer& timer) const {
@@ -26,11 +28,17 @@ void FakeTimers::AdvanceMs(std::int64_t ms) {
     }
     if (next == due_us_.end() || next->second > target) break;
     forms::Timer* timer = next->first;
-    clock_.now_us = next->second;
+    // A timer overdue since the clock jumped (sleep, a stall) fires once, now.
+    clock_.now_us = std::max(clock_.now_us, next->second);
     next->second = DueAfter(*timer);
     timer->Tick();
   }
   clock_.now_us = target;
+}
+
+void FakeTimers::StallMs(std::int64_t ms) {
+  clock_.now_us += ms * 1000;
+  AdvanceMs(0);
 }
 
 }  // namespace fakes

@@ -19,6 +19,9 @@ class FakeTimers : public forms::TimerPeer {
   void TimerChanged(forms::Timer& timer) override;
   // Moves the clock on, firing every tick that falls due on the way, in time order.
   void AdvanceMs(std::int64_t ms);
+  // The program could not run for a while (sleep, a busy machine): the clock moves on, and each
+  // timer that fell due meanwhile fires once when it runs again, as window timers do.
+  void StallMs(std::int64_t ms);
 
  private:
   std::int64_t DueAfter(const forms::Timer& timer) const;

@@ -34,6 +34,7 @@ class FakeWindowSystem : public platform::WindowSystem {
 
   std::vector<PostedMessage> posted;
   int shutdowns = 0;
+  bool shutdown_starts = true;  // false: the shutdown program cannot be started
   int beeps = 0;
   std::int64_t now_us = 1'000'000;  // the simulated clock, in microseconds
   std::u16string decimal_separator = u",";
@@ -46,7 +47,10 @@ class FakeWindowSystem : public platform::WindowSystem {
                                                            std::u16string_view title) override;
   bool PostKeyDown(platform::WindowHandle window, int virtual_key) override;
   bool PostClose(platform::WindowHandle window) override;
-  void RunShutdown() override { ++shutdowns; }
+  bool RunShutdown() override {
+    ++shutdowns;
+    return shutdown_starts;
+  }
   void Beep() override { ++beeps; }
   std::int64_t NowMs() override { return now_us / 1000; }
   std::u16string DecimalSeparator() override { return decimal_separator; }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/tray.h"
 #include "app/yandor.h"
 #include "fakes/fake_shell.h"
 #include "fakes/fake_timers.h"
@@ -18,6 +19,8 @@ class YandorTest : public ::testing::Test {
     timers.Bind(form_->Timer1);
     timers.Bind(form_->Timer3);
     timers.Bind(form_->Timer4);
+    shell.on_minimised = [this] { app::FormMinimised(*form_); };
+    shell.on_restored = [this] { form_->FormShown(true); };
     form_->FormCreate();
     return *form_;
   }

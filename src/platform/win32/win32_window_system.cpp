@@ -58,11 +58,11 @@ bool Win32WindowSystem::PostClose(WindowHandle window) {
   return PostMessageW(ToHwnd(window), WM_CLOSE, 0, 0) != 0;
 }
 
-void Win32WindowSystem::RunShutdown() {
+bool Win32WindowSystem::RunShutdown() {
   // By absolute path from the system folder: no search path can put another program there.
   wchar_t system_dir[MAX_PATH];
   const UINT length = GetSystemDirectoryW(system_dir, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return;
+  if (length == 0 || length >= MAX_PATH) return false;
   std::wstring program = std::wstring(system_dir, length) + L"\\shutdown.exe";
   std::wstring command_line = L"\"" + program + L"\" -s -t 00";
 
@@ -71,11 +71,13 @@ void Win32WindowSystem::RunShutdown() {
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_HIDE;
   PROCESS_INFORMATION process{};
-  if (CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE,
-                     CREATE_NO_WINDOW, nullptr, system_dir, &startup, &process)) {
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+  if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE,
+                      CREATE_NO_WINDOW, nullptr, system_dir, &startup, &process)) {
+    return false;
   }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
 }
 
 void Win32WindowSystem::Beep() { MessageBeep(MB_OK); }

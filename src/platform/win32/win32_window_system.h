@@ -14,7 +14,7 @@ class Win32WindowSystem : public WindowSystem {
                                                  std::u16string_view title) override;
   bool PostKeyDown(WindowHandle window, int virtual_key) override;
   bool PostClose(WindowHandle window) override;
-  void RunShutdown() override;
+  bool RunShutdown() override;
   void Beep() override;
   std::int64_t NowMs() override;
   std::u16string DecimalSeparator() override;

@@ -13,19 +13,42 @@ TEST_F(YandorTest, TrayMenuHasItsItemsInOrder) {
   EXPECT_EQ(app::kPopupMenu1[2].handler, nullptr);
 }
 
+using Place = fakes::FakeShell::Place;
+
 TEST_F(YandorTest, TrayCommandsMinimiseRestoreAndEnd) {
   app::TYandor& f = Create();
   app::Gizle1Click(f);
-  EXPECT_TRUE(shell.minimised);
+  EXPECT_EQ(shell.place, Place::InTray);
+  EXPECT_FALSE(f.window_shown);
   app::CoolTrayIcon1Click(f);
-  EXPECT_FALSE(shell.minimised);
+  EXPECT_EQ(shell.place, Place::OnScreen);
+  EXPECT_TRUE(f.window_shown);
   EXPECT_EQ(shell.forward_requests, 0);
   app::Gizle1Click(f);
   app::Gster1Click(f);
-  EXPECT_FALSE(shell.minimised);
+  EXPECT_EQ(shell.place, Place::OnScreen);
   EXPECT_EQ(shell.forward_requests, 1);
   app::Kapat1Click(f);
   EXPECT_TRUE(shell.terminated);
+}
+
+TEST_F(YandorTest, MinimisingWithoutATrayIconKeepsTheWindowOnTheTaskbar) {
+  shell.tray_icon_visible = false;  // no tray, or the shell was busy at start-up
+  app::TYandor& f = Create();
+  app::Gizle1Click(f);
+  EXPECT_EQ(shell.place, Place::OnTaskbar) << "hidden with no icon, the window is out of reach";
+  EXPECT_FALSE(f.window_shown);
+}
+
+TEST_F(YandorTest, AWindowInTheTrayComesToTheTaskbarWhenTheNewTrayHasNoIcon) {
+  app::TYandor& f = Create();
+  app::Gizle1Click(f);
+  ASSERT_EQ(shell.place, Place::InTray);
+  app::TrayIconRecreated(f);
+  EXPECT_EQ(shell.place, Place::InTray) << "the icon came back: the window stays in the tray";
+  shell.tray_icon_visible = false;
+  app::TrayIconRecreated(f);
+  EXPECT_EQ(shell.place, Place::OnTaskbar);
 }
 
 TEST_F(YandorTest, ClosingTheWindowHidesTheTrayIcon) {

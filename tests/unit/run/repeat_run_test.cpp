@@ -2,36 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "yandor_fixture.h"
+#include "app/tray.h"
+#include "run/run_fixture.h"
 
 namespace {
-
-constexpr int kSol = 37;
-
-class RunTest : public YandorTest {
- protected:
-  // One game client "A", key SOL, the given wait, count and option, Start pressed.
-  app::TYandor& StartRun(int wait, int count,
-                         forms::RadioButton app::TYandor::*option = &app::TYandor::RadioButton1) {
-    game = OpenClient(u"A");
-    app::TYandor& f = Create();
-    Choose(u"SOL");
-    Type(f.Edit1, common_text(wait));
-    Type(f.Edit2, common_text(count));
-    (f.*option).UserClicked();
-    f.Button1.Click();
-    return f;
-  }
-  static std::u16string common_text(int value) {
-    std::u16string text;
-    for (char c : std::to_string(value)) text += static_cast<char16_t>(c);
-    return text;
-  }
-  bool Running() { return form().Button1.text() == run::kStopCaption; }
-  bool InSettingsLayout() { return form().GroupBox2.bounds().left == 8; }
-
-  platform::WindowHandle game = 0;
-};
 
 TEST_F(RunTest, StartFillsTheSummaryAndSwitchesToTheRunningLayout) {
   app::TYandor& f = StartRun(500, 3, &app::TYandor::RadioButton2);
@@ -71,8 +45,8 @@ TEST_F(RunTest, KeysComeEveryWaitAndTheCounterFollows) {
 struct CountCase {
   int count;
   forms::RadioButton app::TYandor::*option;
-  bool stops;  // back in the settings layout
-  int shutdowns_after_two_more_waits;
+  bool stops;                          // back in the settings layout
+  int shutdowns_after_two_more_waits;  // the shutdown program started
   bool closes_game;
   bool notifies;
 };
@@ -109,15 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{500, &app::TYandor::RadioButton2, true, 0, false, true},
                       CountCase{1, &app::TYandor::RadioButton4, true, 0, true, false},
                       CountCase{3, &app::TYandor::RadioButton4, true, 0, true, false},
-                      CountCase{2, &app::TYandor::RadioButton3, false, 3, false, false},
-                      CountCase{500, &app::TYandor::RadioButton3, false, 3, false, false},
+                      CountCase{2, &app::TYandor::RadioButton3, false, 1, false, false},
+                      CountCase{500, &app::TYandor::RadioButton3, false, 1, false, false},
                       CountCase{3, &app::TYandor::RadioButton5, false, 0, false, false}));
 
 TEST_F(RunTest, NotifyBringsTheWindowBackAndTellsTheUser) {
   StartRun(10, 2, &app::TYandor::RadioButton2);
-  shell.minimised = true;
+  app::Gizle1Click(form());
   timers.AdvanceMs(20);
-  EXPECT_FALSE(shell.minimised);
+  EXPECT_EQ(shell.place, fakes::FakeShell::Place::OnScreen);
   EXPECT_EQ(shell.flashes, 1);
   EXPECT_EQ(shell.forward_requests, 1);
   EXPECT_EQ(shell.notices.back(),

@@ -1,0 +1,34 @@
+#pragma once
+// A run started as the user starts one: a game client, a key, the fields typed, an option.
+
+#include <string>
+
+#include "run/repeat_run.h"
+#include "yandor_fixture.h"
+
+inline constexpr int kSol = 37;
+
+class RunTest : public YandorTest {
+ protected:
+  // One game client "A", key SOL, the given wait, count and option, Start pressed.
+  app::TYandor& StartRun(int wait, int count,
+                         forms::RadioButton app::TYandor::*option = &app::TYandor::RadioButton1) {
+    game = OpenClient(u"A");
+    app::TYandor& f = Create();
+    Choose(u"SOL");
+    Type(f.Edit1, common_text(wait));
+    Type(f.Edit2, common_text(count));
+    (f.*option).UserClicked();
+    f.Button1.Click();
+    return f;
+  }
+  static std::u16string common_text(int value) {
+    std::u16string text;
+    for (char c : std::to_string(value)) text += static_cast<char16_t>(c);
+    return text;
+  }
+  bool Running() { return form().Button1.text() == run::kStopCaption; }
+  bool InSettingsLayout() { return form().GroupBox2.bounds().left == 8; }
+
+  platform::WindowHandle game = 0;
+};

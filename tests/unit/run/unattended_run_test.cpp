@@ -1,0 +1,178 @@
+// Runs left alone for hours: stalls and sleep, the end of the count while nobody watches, the
+// shutdown that does not come, the tray tip that tells how far the run is.
+
+#include <gtest/gtest.h>
+
+#include "app/tray.h"
+#include "run/run_fixture.h"
+
+namespace {
+
+using Place = fakes::FakeShell::Place;
+
+TEST_F(RunTest, AStallSendsOneKeyAndTheScheduleStartsAgainFromThere) {
+  StartRun(1000, 100);
+  timers.AdvanceMs(1000);
+  ASSERT_EQ(PostedKeys().size(), 1u);
+  timers.StallMs(60000);
+  EXPECT_EQ(PostedKeys().size(), 2u) << "one key at once for the 60 keys missed";
+  timers.AdvanceMs(999);
+  EXPECT_EQ(PostedKeys().size(), 2u) << "no burst to catch up";
+  timers.AdvanceMs(1);
+  EXPECT_EQ(PostedKeys().size(), 3u);
+  timers.AdvanceMs(5000);
+  EXPECT_EQ(PostedKeys().size(), 8u) << "then one key per wait";
+  EXPECT_EQ(form().Label13.text(), u"Tekrar Sayısı: 9/100") << "every key sent still counts";
+}
+
+TEST_F(RunTest, AShortDelayIsCaughtUpWithoutMovingTheSchedule) {
+  StartRun(100, 100);
+  timers.StallMs(130);  // late by less than a wait: the timer's own lateness
+  ASSERT_EQ(PostedKeys().size(), 1u);
+  timers.AdvanceMs(69);
+  EXPECT_EQ(PostedKeys().size(), 1u);
+  timers.AdvanceMs(1);
+  EXPECT_EQ(PostedKeys().size(), 2u) << "the second key is still due 200 ms after Start";
+}
+
+TEST_F(RunTest, WakingFromSleepSendsTheKeyDueAndStartsTheScheduleAgain) {
+  StartRun(1000, 100);
+  desktop.now_us += 3'600'000'000LL;  // an hour asleep; the window timer has not fired yet
+  run::ResumedFromSleep(form());
+  EXPECT_EQ(PostedKeys().size(), 1u);
+  timers.AdvanceMs(999);
+  EXPECT_EQ(PostedKeys().size(), 1u);
+  timers.AdvanceMs(1);
+  EXPECT_EQ(PostedKeys().size(), 2u);
+}
+
+TEST_F(RunTest, WakingBeforeTheNextKeyChangesNothing) {
+  StartRun(1000, 100);
+  timers.AdvanceMs(400);
+  run::ResumedFromSleep(form());
+  EXPECT_TRUE(PostedKeys().empty());
+  timers.AdvanceMs(600);
+  EXPECT_EQ(PostedKeys().size(), 1u);
+}
+
+TEST_F(RunTest, ShutdownAtTheCountIsTriedAgainEveryTenSeconds) {
+  app::TYandor& f = StartRun(10, 3, &app::TYandor::RadioButton3);
+  timers.AdvanceMs(30);
+  EXPECT_EQ(desktop.shutdowns, 1);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
+  EXPECT_FALSE(f.Timer3.running()) << "no key is due: the wait bar rests";
+  timers.AdvanceMs(9999);
+  EXPECT_EQ(desktop.shutdowns, 1);
+  timers.AdvanceMs(1);
+  EXPECT_EQ(desktop.shutdowns, 2);
+  timers.AdvanceMs(60000);
+  EXPECT_EQ(desktop.shutdowns, 8);
+  EXPECT_EQ(PostedKeys().size(), 2u);
+  EXPECT_TRUE(Running()) << "until the system goes down";
+}
+
+TEST_F(RunTest, AShutdownProgramThatCannotStartIsReported) {
+  desktop.shutdown_starts = false;
+  app::TYandor& f = StartRun(10, 1, &app::TYandor::RadioButton3);
+  timers.AdvanceMs(10);
+  EXPECT_EQ(f.Label9.text(),
+            u"Sistem Mesajı : Bilgisayar kapatılamadı, kapatma komutu çalıştırılamadı.");
+  desktop.shutdown_starts = true;
+  timers.AdvanceMs(10000);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
+}
+
+TEST_F(RunTest, ADelayedShutdownThatCannotStartIsReported) {
+  desktop.shutdown_starts = false;
+  app::TYandor& f = StartRun(500, 9999999, &app::TYandor::RadioButton5);
+  timers.AdvanceMs(60000);
+  EXPECT_EQ(desktop.shutdowns, 1);
+  EXPECT_EQ(f.Label9.text(),
+            u"Sistem Mesajı : Bilgisayar kapatılamadı, kapatma komutu çalıştırılamadı.");
+}
+
+TEST_F(RunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
+  OpenClient(u"A");
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  Type(f.Edit1, u"100");
+  Type(f.Edit2, u"3");
+  f.RadioButton5.UserClicked();
+  Type(f.Edit3, u"2");
+  f.Button1.Click();
+  timers.AdvanceMs(300);
+  EXPECT_FALSE(f.Timer3.running()) << "the bar would fill as if a key were due";
+  EXPECT_EQ(f.Label9.text(),
+            u"Sistem Mesajı : Tekrar bitti, bilgisayar başlangıçtan 2 dk. sonra kapatılacak.");
+  timers.AdvanceMs(120000 - 300);
+  EXPECT_EQ(desktop.shutdowns, 1);
+}
+
+TEST_F(RunTest, ClosingAGameThatIsGoneSaysSo) {
+  app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton4);
+  timers.AdvanceMs(200);
+  desktop.Close(game);
+  timers.AdvanceMs(100);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : A isimli pencere bulunamadı, oyun kapatılamadı.");
+}
+
+TEST_F(RunTest, TheTrayTipFollowsTheRunAtMostOnceASecond) {
+  StartRun(100, 30);
+  ASSERT_FALSE(shell.tips.empty());
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/30");
+  timers.AdvanceMs(900);
+  EXPECT_EQ(shell.tips.size(), 1u) << "nine keys in under a second: no new tip yet";
+  timers.AdvanceMs(100);
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 11/30");
+  timers.AdvanceMs(1000);
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 21/30");
+  timers.AdvanceMs(900);
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 21/30");
+  timers.AdvanceMs(100);
+  EXPECT_EQ(shell.tips.at(shell.tips.size() - 2), u"Morvek Yandor - SOL - 30/30")
+      << "the end shows the last count";
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor") << "idle again";
+}
+
+TEST_F(RunTest, TheTrayTipIsCutToWhatTheTrayShowsNeverInsideACharacter) {
+  app::TYandor& f = Create();
+  app::ShowTrayTip(f, std::u16string(126, u'a') + u"\U0001F600", app::TipUpdate::Now);
+  EXPECT_EQ(shell.tips.back(), std::u16string(126, u'a'));
+  app::ShowTrayTip(f, std::u16string(130, u'ş'), app::TipUpdate::Now);
+  EXPECT_EQ(shell.tips.back().size(), 127u);
+}
+
+TEST_F(RunTest, ADayInTheTrayAtWait500) {
+  constexpr std::int64_t kHourMs = 3'600'000;
+  constexpr std::size_t kKeysAnHour = kHourMs / 500;
+  fakes::FakeTimers coarse{desktop, 15625};  // Windows' timer tick
+  game = OpenClient(u"A");
+  app::TYandor& f = Create();
+  coarse.Bind(f.Timer1);
+  coarse.Bind(f.Timer3);
+  Choose(u"SOL");
+  Type(f.Edit2, u"172801");
+  app::Gizle1Click(f);
+  f.Button1.Click();
+  const std::int64_t started = desktop.NowMs();
+  const auto advance_to = [&](std::int64_t ms) {
+    coarse.AdvanceMs(started + ms - desktop.NowMs());
+  };
+  for (std::size_t hour = 1; hour <= 24; ++hour) {
+    // Just before the hour's last key is due, and one system tick after.
+    const auto hour_ends = static_cast<std::int64_t>(hour) * kHourMs;
+    advance_to(hour_ends - 16);
+    ASSERT_EQ(PostedKeys().size(), hour * kKeysAnHour - 1) << "hour " << hour;
+    advance_to(hour_ends + 16);
+    ASSERT_EQ(PostedKeys().size(), hour * kKeysAnHour) << "drift past one tick, hour " << hour;
+    EXPECT_FALSE(f.Timer3.running()) << "the wait bar rests in the tray";
+  }
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 172801/172801");
+  EXPECT_TRUE(Running()) << "the end comes one wait after the last key";
+  coarse.AdvanceMs(500);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(PostedKeys().size(), 172800u);
+}
+
+}  // namespace
