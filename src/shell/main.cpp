@@ -9,7 +9,10 @@
 #include "shell/main_window.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  // Before anything loads: no DLL from the program's folder or the current directory.
+  // Acts on the DLLs loaded from here on (those the system loads on demand): only from the
+  // system folder, never from the program's folder or the current directory. The imported DLLs
+  // are resolved before this line runs; they are all among the system's known DLLs, except
+  // Common Controls, which comes from the side-by-side store that the manifest names.
   SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
 
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};

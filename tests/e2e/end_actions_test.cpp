@@ -97,6 +97,10 @@ TEST_F(EndActions, WindowOfAnotherClassWithTheTitleGetsNothingWhenTheGameIsGone)
 
   EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.start_button) == "İşlemi Başlat"; }))
       << "the run did not end at the count";
+  const std::string not_closed =
+      "Sistem Mesajı : Oyun A isimli pencere bulunamadı, oyun kapatılamadı.";
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) == not_closed; }))
+      << TextOf(controls.status_line);
   Sleep(300);
   EXPECT_TRUE(look_alike.IsRunning());
   EXPECT_TRUE(look_alike.Events().empty());
