@@ -19,6 +19,7 @@ class Shell {
   virtual void ShowOnTaskbar() = 0;
   virtual void BringForward() = 0;
   virtual void FlashOnce() = 0;
+  // Ends the program as closing its window does.
   virtual void Terminate() = 0;
   // Whether the icon is in the tray now: adding it fails without a tray, or with a busy shell.
   virtual bool TrayIconShown() = 0;

@@ -53,14 +53,14 @@ void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view te
 
 void Warn(TYandor& form, std::u16string_view text) {
   ShowNotice(form, u"Dikkat!", text);
-  form.windows.Beep();
+  form.window_system.Beep();
 }
 
 void ShowTrayTip(TYandor& form, std::u16string_view tip, TipUpdate when) {
   constexpr std::int64_t kTipIntervalMs = 1000;
   const std::u16string_view cut = CutForTray(tip, kTrayTipMax);
   if (cut == form.tray_tip.shown) return;
-  const std::int64_t now = form.windows.NowMs();
+  const std::int64_t now = form.window_system.NowMs();
   if (when == TipUpdate::Throttled && now - form.tray_tip.shown_at_ms < kTipIntervalMs) return;
   form.tray_tip.shown.assign(cut);
   form.tray_tip.shown_at_ms = now;

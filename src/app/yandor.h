@@ -1,20 +1,19 @@
 #pragma once
 // The main window TYandor: its controls as designed (positions within their container, starting
-// texts and states), the values shared by its handlers, and the wiring of every event to the
-// handler of the module it belongs to.
+// texts and states) and the values shared by its handlers. The handlers live in the modules they
+// belong to and are connected to the events from outside (wiring/).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/key_table.h"
+#include "app/run_values.h"
 #include "app/shell.h"
 #include "app/version.h"
 #include "forms/controls.h"
 #include "forms/timer.h"
 #include "platform/window_system.h"
-#include "run/run_values.h"
-#include "run/wait_progress.h"
-#include "settings/key_table.h"
 
 namespace app {
 
@@ -27,6 +26,10 @@ inline constexpr Font kMinutes{.height = 8, .bold = true};
 inline constexpr Font kList{.height = 9, .bold = false};
 }  // namespace fonts
 
+// About 30 updates a second of the wait bar look smooth; as often as the system allows costs a
+// tenth of a core.
+inline constexpr int kWaitTickerMs = 30;
+
 // Only 1 counts as set.
 struct Flags {
   std::int32_t KeyChosen = 0;
@@ -35,7 +38,7 @@ struct Flags {
 
 class TYandor {
  public:
-  TYandor(platform::WindowSystem& windows, Shell& shell);
+  TYandor(platform::WindowSystem& system, Shell& app_shell);
   TYandor(const TYandor&) = delete;
   TYandor& operator=(const TYandor&) = delete;
 
@@ -44,11 +47,14 @@ class TYandor {
   void FormClose();
   // The window went to the tray (false) or came back on screen (true).
   void FormShown(bool shown);
+  forms::Event OnCreate;
+  // The window left the screen or came back to it.
+  forms::Event OnShownChange;
 
-  platform::WindowSystem& windows;
+  platform::WindowSystem& window_system;
   Shell& shell;
   Flags flags;
-  run::RunValues run;
+  RunValues run;
   bool window_shown = true;
   // Hidden with only the tray icon to bring it back.
   bool in_tray = false;
@@ -63,7 +69,7 @@ class TYandor {
   forms::Label Label10{&GroupBox1, {.bounds = {380, 11, 46, 10}, .text = kVersionLabel, .font = fonts::kSmall}};
   forms::GroupBox GroupBox2{&GroupBox1, {.bounds = {8, 19, 417, 206}, .text = u" Ayarlar ", .font = fonts::kDefault}};
   forms::Label Label2{&GroupBox2, {.bounds = {29, 26, 31, 13}, .text = u"Tuş :", .font = fonts::kDefault}, forms::Alignment::Right};
-  forms::ComboBox ComboBox1{&GroupBox2, {.bounds = {64, 24, 145, 21}, .font = fonts::kDefault, .background = forms::Background::ButtonFace, .item_height = 13}, settings::KeyLabels()};
+  forms::ComboBox ComboBox1{&GroupBox2, {.bounds = {64, 24, 145, 21}, .font = fonts::kDefault, .background = forms::Background::ButtonFace, .item_height = 13}, KeyLabels()};
   forms::Label Label3{&GroupBox2, {.bounds = {22, 50, 42, 13}, .text = u"Süre : ", .font = fonts::kDefault}, forms::Alignment::Right};
   forms::Edit Edit1{&GroupBox2, {.bounds = {64, 48, 57, 20}, .text = u"500", .font = fonts::kMedium, .background = forms::Background::ButtonFace}};
   forms::Label Label5{&GroupBox2, {.bounds = {125, 48, 72, 10}, .text = u"(max. 1-60000)", .font = fonts::kSmall, .font_color = forms::FontColor::WindowText}};
@@ -93,12 +99,12 @@ class TYandor {
   forms::Label Label9{&GroupBox1, {.bounds = {8, 259, 150, 12}, .text = u"Sistem Mesajı: Program açıldı.", .font = fonts::kMedium}};
   // clang-format on
 
-  forms::Timer Timer1{0, false};                   // the repeat tick
-  forms::Timer Timer3{run::kWaitTickerMs, false};  // the wait progress ticker
-  forms::Timer Timer4{1000, false};                // the delayed shutdown
+  forms::Timer Timer1{0, false};              // the repeat tick
+  forms::Timer Timer3{kWaitTickerMs, false};  // the wait progress ticker
+  forms::Timer Timer4{1000, false};           // the delayed shutdown
 
   // The virtual-key codes as decimal texts, parallel to the items of ComboBox1.
-  const std::vector<std::u16string> ComboBox2 = settings::KeyCodeTexts();
+  const std::vector<std::u16string> ComboBox2 = KeyCodeTexts();
 };
 
 }  // namespace app

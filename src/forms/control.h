@@ -24,7 +24,6 @@ struct Font {
   int height = 11;  // pixels at 96 DPI, character height without internal leading
   bool bold = true;
   bool italic = false;
-  bool operator==(const Font&) const = default;
 };
 
 enum class ControlKind {

@@ -76,7 +76,6 @@ class ListBox : public Control {
   ListBox(Control* parent, ControlDesign design)
       : Control(ControlKind::ListBox, parent, std::move(design)) {}
   const std::vector<std::u16string>& items() const { return items_; }
-  int item_index() const { return item_index_; }
   // The chosen entry, or nothing when no entry is chosen.
   const std::u16string* SelectedItem() const;
   void Clear();

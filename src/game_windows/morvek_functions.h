@@ -10,11 +10,8 @@
 
 namespace game_windows {
 
-inline constexpr std::u16string_view kGameWindowClass = u"Ultima Online";
-
-// Visits one top-level window and lists its title if it is a game client. Always lets the
-// enumeration go on, so every window is visited.
-bool EnumWindowsProc(platform::WindowSystem& windows, platform::WindowHandle window,
+// Visits one top-level window and lists its title if it is a game client.
+void EnumWindowsProc(platform::WindowSystem& windows, platform::WindowHandle window,
                      std::vector<std::u16string>& titles);
 
 // Fills the list with the titles of all game clients, in the system's order, duplicates kept;

@@ -7,12 +7,12 @@
 
 namespace game_windows {
 
-void FillAtCreation(app::TYandor& form) { ListGameWindows(form.windows, form.ListBox1); }
+void FillAtCreation(app::TYandor& form) { ListGameWindows(form.window_system, form.ListBox1); }
 
 void Button2Click(app::TYandor& form) {
   form.ListBox1.Clear();
   form.Label7.SetFontColor(forms::FontColor::Red);
-  ListGameWindows(form.windows, form.ListBox1);
+  ListGameWindows(form.window_system, form.ListBox1);
   app::SetStatus(form, u"Sistem Mesajı: Pencere listesi yenilendi.");
   form.flags.WindowChosen = 0;
   app::UpdateStartButton(form);

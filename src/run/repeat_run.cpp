@@ -2,19 +2,22 @@
 
 #include <algorithm>
 
+#include "app/game_client.h"
 #include "app/layout.h"
 #include "app/status_line.h"
 #include "app/tray.h"
 #include "app/yandor.h"
 #include "common/int_text.h"
-#include "game_windows/morvek_functions.h"
 #include "run/seconds_text.h"
 #include "run/wait_progress.h"
+#include "settings/key_choice.h"
 
 namespace run {
 namespace {
 
+using app::RunValues;
 using common::FormatInt;
+using settings::ChosenKeyLabel;
 
 constexpr std::int32_t kMsPerMinute = 60 * 1000;
 // A shutdown that has not taken the system down yet is tried again, but not on every key's
@@ -29,33 +32,24 @@ constexpr std::int64_t kStallMinMs = 50;
 void ReadEndAction(app::TYandor& form) {
   RunValues& run = form.run;
   if (form.RadioButton1.checked()) {
-    run.EndAction = DoNothing;
+    run.EndAction = app::DoNothing;
     run.ActionText = u"Tekrar bitince birşey yapılmayacak.";
   } else if (form.RadioButton2.checked()) {
-    run.EndAction = Notify;
+    run.EndAction = app::Notify;
     run.ActionText = u"Tekrar bitince haber verilecek.";
   } else if (form.RadioButton4.checked()) {
-    run.EndAction = CloseGame;
+    run.EndAction = app::CloseGame;
     run.ActionText = u"Tekrar bitince oyun kapatılacak.";
   } else if (form.RadioButton3.checked()) {
-    run.EndAction = ShutDown;
+    run.EndAction = app::ShutDown;
     run.ActionText = u"Tekrar bitince bilg. kapatılacak.";
   } else if (form.RadioButton5.checked()) {
-    run.EndAction = ShutDownLater;
+    run.EndAction = app::ShutDownLater;
     const std::int32_t minutes = common::ParseInt(form.Edit3.text()).value_or(1);
     form.Timer4.SetInterval(minutes * kMsPerMinute);
     form.Timer4.SetEnabled(true);
     run.ActionText = form.Edit3.text() + u" dk. sonra bilg. kapatılacak.";
   }
-}
-
-const std::u16string& KeyLabel(const app::TYandor& form) {
-  return form.ComboBox1.items().at(static_cast<std::size_t>(form.ComboBox1.item_index()));
-}
-
-int KeyCode(const app::TYandor& form) {
-  const auto& code = form.ComboBox2.at(static_cast<std::size_t>(form.ComboBox1.item_index()));
-  return common::ParseInt(code).value_or(0);
 }
 
 const std::u16string& WindowTitle(const app::TYandor& form) {
@@ -64,18 +58,16 @@ const std::u16string& WindowTitle(const app::TYandor& form) {
 
 // Only a window of the game's class may receive game keys or a close request.
 std::optional<platform::WindowHandle> FindGameWindow(app::TYandor& form) {
-  return form.windows.FindTopLevelWindow(game_windows::kGameWindowClass, WindowTitle(form));
+  return form.window_system.FindTopLevelWindow(app::kGameWindowClass, WindowTitle(form));
 }
 
-bool Running(const app::TYandor& form) { return form.Button1.text() == kStopCaption; }
-
 std::u16string RunTip(const app::TYandor& form) {
-  return form.Form.text() + u" - " + KeyLabel(form) + u" - " + FormatInt(form.run.RepeatCounter) +
-         u"/" + FormatInt(form.run.RepeatCount);
+  return form.Form.text() + u" - " + ChosenKeyLabel(form) + u" - " +
+         FormatInt(form.run.RepeatCounter) + u"/" + FormatInt(form.run.RepeatCount);
 }
 
 void ShutDownNow(app::TYandor& form) {
-  if (form.windows.RunShutdown()) {
+  if (form.window_system.RunShutdown()) {
     app::SetStatus(form, u"Sistem Mesajı : Bilgisayar kapatılıyor.");
   } else {
     app::SetStatus(form,
@@ -85,7 +77,7 @@ void ShutDownNow(app::TYandor& form) {
 
 std::u16string StartNotice(const app::TYandor& form) {
   const RunValues& run = form.run;
-  return u"Tuş : " + KeyLabel(form) + u"\r" + u"Süre : " + FormatInt(run.WaitMs) + u"\r" +
+  return u"Tuş : " + ChosenKeyLabel(form) + u"\r" + u"Süre : " + FormatInt(run.WaitMs) + u"\r" +
          u"Tekrar : " + FormatInt(run.RepeatCount) + u"\r" + u"İşlem : " + run.ActionText + u"\r" +
          u"Pencere : " + WindowTitle(form) + u"\r" + u"\r" +
          u"Yandor başarıyla işlemlerine başladı.";
@@ -100,9 +92,9 @@ void Start(app::TYandor& form) {
   form.ProgressBar1.SetPosition(0);
   form.ProgressBar1.SetMaximum(run.WaitMs);
   StartWaitProgress(form);
-  form.Label11.SetText(u"Seçilen Tuş: " + KeyLabel(form));
+  form.Label11.SetText(u"Seçilen Tuş: " + ChosenKeyLabel(form));
   form.Label12.SetText(u"Bekleme Süresi: " + FormatInt(run.WaitMs) + u" (" +
-                       SecondsText(run.WaitMs, form.windows.DecimalSeparator()) + u" sn.)");
+                       SecondsText(run.WaitMs, form.window_system.DecimalSeparator()) + u" sn.)");
   form.Label13.SetText(u"Tekrar Sayısı: 1/" + FormatInt(run.RepeatCount));
   form.Label14.SetText(u"İşlem: " + run.ActionText);
   form.Label15.SetText(u"Pencere: " + WindowTitle(form));
@@ -110,7 +102,7 @@ void Start(app::TYandor& form) {
   app::ShowNotice(form, u"Yandor Başladı!", StartNotice(form));
   app::ApplyRunningLayout(form);
   form.Button1.SetText(kStopCaption);
-  run.StartedAtMs = form.windows.NowMs();
+  run.StartedAtMs = form.window_system.NowMs();
   run.TicksDone = 0;
   form.Timer1.SetInterval(run.WaitMs);
   form.Timer1.SetEnabled(true);
@@ -129,7 +121,7 @@ void Stop(app::TYandor& form) {
 
 void AskTheGameToClose(app::TYandor& form) {
   const std::optional<platform::WindowHandle> game = FindGameWindow(form);
-  if (!game || !form.windows.PostClose(*game)) {
+  if (!game || !form.window_system.PostClose(*game)) {
     app::SetStatus(form, u"Sistem Mesajı : " + WindowTitle(form) +
                              u" isimli pencere bulunamadı, oyun kapatılamadı.");
   }
@@ -138,26 +130,26 @@ void AskTheGameToClose(app::TYandor& form) {
 void EndRun(app::TYandor& form) {
   app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Now);
   switch (form.run.EndAction) {
-    case Notify:
+    case app::Notify:
       form.shell.Restore();
       form.shell.FlashOnce();
       form.shell.BringForward();
       Button1Click(form);
       app::ShowNotice(form, u"Dikkat!", u"Yandor tekrarı bitti. (haber verme seçeneği)");
       break;
-    case CloseGame:
+    case app::CloseGame:
       form.shell.Restore();
       form.shell.BringForward();
       Button1Click(form);
       AskTheGameToClose(form);
       break;
-    case ShutDown:
+    case app::ShutDown:
       // The run goes on: a later tick tries again until the system goes down.
       StopWaitProgress(form);
       ShutDownNow(form);
       form.Timer1.SetInterval(kShutdownRetryMs);
       break;
-    case ShutDownLater:
+    case app::ShutDownLater:
       // The count is done; only the delayed shutdown (or Stop) is left, and no key is due.
       form.Timer1.SetEnabled(false);
       StopWaitProgress(form);
@@ -174,7 +166,8 @@ void EndRun(app::TYandor& form) {
 
 void PostKey(app::TYandor& form) {
   const std::optional<platform::WindowHandle> game = FindGameWindow(form);
-  const bool delivered = game && form.windows.PostKeyDown(*game, KeyCode(form));
+  const bool delivered =
+      game && form.window_system.PostKeyDown(*game, settings::ChosenKeyCode(form));
   if (!delivered) {
     app::SetStatus(
         form, u"Sistem Mesajı : " + WindowTitle(form) + u" isimli pencereye tuş gönderilemedi.");
@@ -188,7 +181,7 @@ void PostKey(app::TYandor& form) {
 // After a stall the schedule starts again from this tick, which sends the one key due.
 void RestartScheduleAfterAStall(app::TYandor& form) {
   RunValues& run = form.run;
-  const std::int64_t now = form.windows.NowMs();
+  const std::int64_t now = form.window_system.NowMs();
   const std::int64_t late = now - (run.StartedAtMs + run.TicksDone * run.WaitMs);
   if (late <= std::max<std::int64_t>(run.WaitMs, kStallMinMs)) return;
   run.StartedAtMs = now;
@@ -199,18 +192,20 @@ void RestartScheduleAfterAStall(app::TYandor& form) {
 void AimNextTick(app::TYandor& form) {
   const RunValues& run = form.run;
   const std::int64_t next_due = run.StartedAtMs + (run.TicksDone + 1) * run.WaitMs;
-  const std::int64_t delay = std::max<std::int64_t>(1, next_due - form.windows.NowMs());
+  const std::int64_t delay = std::max<std::int64_t>(1, next_due - form.window_system.NowMs());
   form.Timer1.SetInterval(static_cast<int>(std::min<std::int64_t>(delay, run.WaitMs)));
 }
 
 }  // namespace
 
+bool RunInProgress(const app::TYandor& form) { return form.Button1.text() == kStopCaption; }
+
 void Button1Click(app::TYandor& form) {
   ReadEndAction(form);
-  if (form.Button1.text() == kStartCaption) {
-    Start(form);
-  } else {
+  if (RunInProgress(form)) {
     Stop(form);
+  } else {
+    Start(form);
   }
 }
 
@@ -236,8 +231,9 @@ void Timer4Timer(app::TYandor& form) { ShutDownNow(form); }
 
 void ResumedFromSleep(app::TYandor& form) {
   const RunValues& run = form.run;
-  if (!Running(form) || !form.Timer1.running() || run.RepeatCounter == run.RepeatCount) return;
-  if (form.windows.NowMs() >= run.StartedAtMs + (run.TicksDone + 1) * run.WaitMs) {
+  if (!RunInProgress(form) || !form.Timer1.running() || run.RepeatCounter == run.RepeatCount)
+    return;
+  if (form.window_system.NowMs() >= run.StartedAtMs + (run.TicksDone + 1) * run.WaitMs) {
     Timer1Timer(form);
     form.Timer1.Restart();
   }

@@ -11,7 +11,9 @@ namespace run {
 inline constexpr char16_t kStartCaption[] = u"İşlemi Başlat";
 inline constexpr char16_t kStopCaption[] = u"İşlemi Durdur";
 
-// The one Start/Stop command: which it is depends on the button's caption.
+// The button's caption tells: it reads Stop while a run is in progress.
+bool RunInProgress(const app::TYandor& form);
+// The one Start/Stop command: Stop while a run is in progress, Start otherwise.
 void Button1Click(app::TYandor& form);
 void Timer1Timer(app::TYandor& form);
 void Timer4Timer(app::TYandor& form);

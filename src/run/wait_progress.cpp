@@ -9,7 +9,7 @@
 namespace run {
 
 void StartWaitProgress(app::TYandor& form) {
-  form.run.ProgressShownAtMs = form.windows.NowMs();
+  form.run.ProgressShownAtMs = form.window_system.NowMs();
   form.Timer3.SetEnabled(form.window_shown);
 }
 
@@ -17,20 +17,22 @@ void StopWaitProgress(app::TYandor& form) { form.Timer3.SetEnabled(false); }
 
 void UpdateWaitTicker(app::TYandor& form) {
   // The bar catches up at the first tick: it moves by the time that really passed.
-  form.Timer3.SetEnabled(form.window_shown && form.Button1.text() == kStopCaption);
+  form.Timer3.SetEnabled(form.window_shown && RunInProgress(form));
 }
 
-void RestartWaitProgress(app::TYandor& form) { form.run.ProgressShownAtMs = form.windows.NowMs(); }
+void RestartWaitProgress(app::TYandor& form) {
+  form.run.ProgressShownAtMs = form.window_system.NowMs();
+}
 
 void Timer3Timer(app::TYandor& form) {
   // By the time that really passed: the timer's own rate differs from system to system.
-  const std::int64_t now = form.windows.NowMs();
+  const std::int64_t now = form.window_system.NowMs();
   const std::int64_t elapsed = now - form.run.ProgressShownAtMs;
   form.run.ProgressShownAtMs = now;
   form.ProgressBar1.SetPosition(static_cast<int>(
       std::min<std::int64_t>(form.ProgressBar1.position() + elapsed, form.run.WaitMs)));
-  form.Label8.SetText(SecondsText(form.ProgressBar1.position(), form.windows.DecimalSeparator()) +
-                      u".sn");
+  form.Label8.SetText(
+      SecondsText(form.ProgressBar1.position(), form.window_system.DecimalSeparator()) + u".sn");
 }
 
 }  // namespace run

@@ -7,9 +7,6 @@ class TYandor;
 
 namespace run {
 
-// About 30 updates a second look smooth; as often as the system allows costs a tenth of a core.
-inline constexpr int kWaitTickerMs = 30;
-
 // The ticker runs only while a run does and the window is on screen, so an idle program, or
 // one waiting in the tray, redraws nothing.
 void StartWaitProgress(app::TYandor& form);

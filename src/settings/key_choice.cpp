@@ -3,15 +3,23 @@
 #include "app/readiness.h"
 #include "app/status_line.h"
 #include "app/yandor.h"
+#include "common/int_text.h"
 
 namespace settings {
 
 void ComboBox1Change(app::TYandor& form) {
   form.flags.KeyChosen = 1;
-  const auto& label =
-      form.ComboBox1.items().at(static_cast<std::size_t>(form.ComboBox1.item_index()));
-  app::SetStatus(form, u"Sistem Mesajı: " + label + u" tuşu seçildi.");
+  app::SetStatus(form, u"Sistem Mesajı: " + ChosenKeyLabel(form) + u" tuşu seçildi.");
   app::UpdateStartButton(form);
+}
+
+const std::u16string& ChosenKeyLabel(const app::TYandor& form) {
+  return form.ComboBox1.items().at(static_cast<std::size_t>(form.ComboBox1.item_index()));
+}
+
+int ChosenKeyCode(const app::TYandor& form) {
+  const auto& code = form.ComboBox2.at(static_cast<std::size_t>(form.ComboBox1.item_index()));
+  return common::ParseInt(code).value_or(0);
 }
 
 }  // namespace settings

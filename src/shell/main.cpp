@@ -7,6 +7,7 @@
 #include "app/yandor.h"
 #include "platform/win32/win32_window_system.h"
 #include "shell/main_window.h"
+#include "wiring/event_handlers.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // Acts on the DLLs loaded from here on (those the system loads on demand): only from the
@@ -18,9 +19,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
   InitCommonControlsEx(&controls);
 
-  platform::Win32WindowSystem windows;
+  platform::Win32WindowSystem window_system;
   shell::MainWindow main_window(instance);
-  app::TYandor form(windows, main_window);
+  app::TYandor form(window_system, main_window);
+  wiring::ConnectEventHandlers(form);
   if (!main_window.Create(form)) return 1;
   return main_window.RunMessageLoop();
 }

@@ -159,7 +159,6 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       DestroyWindow(window_);
       return 0;
     case WM_DESTROY:
-      tray_.Remove();
       PostQuitMessage(0);
       return 0;
     default:
@@ -223,7 +222,7 @@ void MainWindow::BringForward() { SetForegroundWindow(window_); }
 
 void MainWindow::FlashOnce() { FlashWindow(window_, TRUE); }
 
-void MainWindow::Terminate() { PostQuitMessage(0); }
+void MainWindow::Terminate() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 
 void MainWindow::ShowNotice(std::u16string_view title, std::u16string_view text) {
   tray_.ShowNotice(title, text);

@@ -14,6 +14,7 @@
 #include "fakes/fake_timers.h"
 #include "fakes/fake_window_system.h"
 #include "run/repeat_run.h"
+#include "wiring/event_handlers.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<platform::WindowHandle> clients{desktop.Open(u"Ultima Online", u"A"),
                                               desktop.Open(u"Ultima Online", u"B")};
   app::TYandor f(desktop, shell);
+  wiring::ConnectEventHandlers(f);
   timers.Bind(f.Timer1);
   timers.Bind(f.Timer3);
   timers.Bind(f.Timer4);

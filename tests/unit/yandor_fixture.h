@@ -11,11 +11,13 @@
 #include "fakes/fake_shell.h"
 #include "fakes/fake_timers.h"
 #include "fakes/fake_window_system.h"
+#include "wiring/event_handlers.h"
 
 class YandorTest : public ::testing::Test {
  protected:
   app::TYandor& Create() {
     form_ = std::make_unique<app::TYandor>(desktop, shell);
+    wiring::ConnectEventHandlers(*form_);
     timers.Bind(form_->Timer1);
     timers.Bind(form_->Timer3);
     timers.Bind(form_->Timer4);

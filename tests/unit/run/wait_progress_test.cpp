@@ -68,8 +68,8 @@ TEST_F(WaitProgressTest, RestsWhileInTheTrayAndCatchesUpOnReturn) {
   ticker.AdvanceMs(2000);
   f.FormShown(true);
   ASSERT_TRUE(f.Timer3.running());
-  ticker.AdvanceMs(run::kWaitTickerMs);
-  EXPECT_EQ(f.ProgressBar1.position(), 2000 + run::kWaitTickerMs);
+  ticker.AdvanceMs(app::kWaitTickerMs);
+  EXPECT_EQ(f.ProgressBar1.position(), 2000 + app::kWaitTickerMs);
 }
 
 // As the real window does: every resize on screen reports the window shown.

@@ -4,13 +4,13 @@
 
 #include <set>
 
-#include "settings/key_table.h"
+#include "app/key_table.h"
 #include "yandor_fixture.h"
 
 namespace {
 
 TEST(KeyTableTest, OffersTheKeysInTheirOrderWithTheirCodes) {
-  const std::vector<std::u16string> labels = settings::KeyLabels();
+  const std::vector<std::u16string> labels = app::KeyLabels();
   const std::vector<std::u16string> first_labels(labels.begin(), labels.begin() + 16);
   EXPECT_EQ(first_labels,
             (std::vector<std::u16string>{u"Home", u"Instert", u"PAGE DOWN", u"PAGE UP", u"PAUSE",
@@ -19,24 +19,24 @@ TEST(KeyTableTest, OffersTheKeysInTheirOrderWithTheirCodes) {
   const std::vector<int> first_codes = {36, 45, 34, 33, 19, 32, 8,  9,
                                         46, 35, 13, 27, 37, 39, 38, 40};
   for (std::size_t i = 0; i < first_codes.size(); ++i) {
-    EXPECT_EQ(settings::kKeyTable[i].code, first_codes[i]) << i;
+    EXPECT_EQ(app::kKeyTable[i].code, first_codes[i]) << i;
   }
   for (int n = 1; n <= 12; ++n) {
-    const settings::Key& key = settings::kKeyTable[static_cast<std::size_t>(15 + n)];
+    const app::Key& key = app::kKeyTable[static_cast<std::size_t>(15 + n)];
     EXPECT_EQ(key.label,
               u"F" + std::u16string(n >= 10 ? u"1" : u"") + static_cast<char16_t>(u'0' + n % 10));
     EXPECT_EQ(key.code, 111 + n);
   }
   for (int n = 0; n <= 9; ++n) {
-    const settings::Key& key = settings::kKeyTable[static_cast<std::size_t>(28 + n)];
+    const app::Key& key = app::kKeyTable[static_cast<std::size_t>(28 + n)];
     EXPECT_EQ(key.label, u"Numpad " + std::u16string(1, static_cast<char16_t>(u'0' + n)));
     EXPECT_EQ(key.code, 96 + n);
   }
 }
 
 TEST(KeyTableTest, CodeTextsAreParallelToTheLabels) {
-  const auto codes = settings::KeyCodeTexts();
-  ASSERT_EQ(codes.size(), settings::kKeyTable.size());
+  const auto codes = app::KeyCodeTexts();
+  ASSERT_EQ(codes.size(), app::kKeyTable.size());
   EXPECT_EQ(codes[12], u"37");
   EXPECT_EQ(codes[37], u"105");
   EXPECT_EQ(std::set<std::u16string>(codes.begin(), codes.end()).size(), codes.size());
@@ -45,7 +45,7 @@ TEST(KeyTableTest, CodeTextsAreParallelToTheLabels) {
 TEST_F(YandorTest, NothingIsChosenAtStartUp) {
   app::TYandor& f = Create();
   EXPECT_EQ(f.ComboBox1.item_index(), -1);
-  EXPECT_EQ(f.ComboBox1.items(), settings::KeyLabels());
+  EXPECT_EQ(f.ComboBox1.items(), app::KeyLabels());
   EXPECT_EQ(f.flags.KeyChosen, 0);
 }
 

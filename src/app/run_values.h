@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace run {
+namespace app {
 
 enum EndActionCode : std::int32_t {
   DoNothing = 1,
@@ -30,4 +30,4 @@ struct RunValues {
   std::int64_t ProgressShownAtMs = 0;
 };
 
-}  // namespace run
+}  // namespace app

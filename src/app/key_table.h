@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace settings {
+namespace app {
 
 struct Key {
   std::u16string_view label;
@@ -20,4 +20,4 @@ std::vector<std::u16string> KeyLabels();
 // The codes as decimal texts, parallel to the labels.
 std::vector<std::u16string> KeyCodeTexts();
 
-}  // namespace settings
+}  // namespace app

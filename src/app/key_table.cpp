@@ -1,8 +1,8 @@
-#include "settings/key_table.h"
+#include "app/key_table.h"
 
 #include "common/int_text.h"
 
-namespace settings {
+namespace app {
 
 const std::array<Key, 38> kKeyTable{{
     {u"Home", 36},      {u"Instert", 45},   {u"PAGE DOWN", 34}, {u"PAGE UP", 33},
@@ -29,4 +29,4 @@ std::vector<std::u16string> KeyCodeTexts() {
   return codes;
 }
 
-}  // namespace settings
+}  // namespace app

@@ -1,0 +1,38 @@
+#include "wiring/event_handlers.h"
+
+#include "app/readiness.h"
+#include "app/yandor.h"
+#include "game_windows/window_list.h"
+#include "run/repeat_run.h"
+#include "run/wait_progress.h"
+#include "settings/end_action_choice.h"
+#include "settings/key_choice.h"
+#include "settings/numeric_fields.h"
+
+namespace wiring {
+
+void ConnectEventHandlers(app::TYandor& form) {
+  app::TYandor& f = form;
+  f.OnCreate = [&f] {
+    game_windows::FillAtCreation(f);
+    app::UpdateStartButton(f);
+  };
+  f.OnShownChange = [&f] { run::UpdateWaitTicker(f); };
+  f.ComboBox1.OnChange = [&f] { settings::ComboBox1Change(f); };
+  f.Edit1.OnChange = [&f] { settings::Edit1Change(f); };
+  f.Edit2.OnChange = [&f] { settings::Edit2Change(f); };
+  f.Edit3.OnChange = [&f] { settings::Edit3Change(f); };
+  f.RadioButton1.OnClick = [&f] { settings::RadioButton1Click(f); };
+  f.RadioButton2.OnClick = [&f] { settings::RadioButton2Click(f); };
+  f.RadioButton3.OnClick = [&f] { settings::RadioButton3Click(f); };
+  f.RadioButton4.OnClick = [&f] { settings::RadioButton4Click(f); };
+  f.RadioButton5.OnClick = [&f] { settings::RadioButton5Click(f); };
+  f.ListBox1.OnClick = [&f] { game_windows::ListBox1Click(f); };
+  f.Button2.OnClick = [&f] { game_windows::Button2Click(f); };
+  f.Button1.OnClick = [&f] { run::Button1Click(f); };
+  f.Timer1.OnTimer = [&f] { run::Timer1Timer(f); };
+  f.Timer3.OnTimer = [&f] { run::Timer3Timer(f); };
+  f.Timer4.OnTimer = [&f] { run::Timer4Timer(f); };
+}
+
+}  // namespace wiring
