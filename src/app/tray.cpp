@@ -11,6 +11,12 @@ const std::array<TrayMenuItem, 4> kPopupMenu1{{
     {u"Kapat", Kapat1Click},
 }};
 
+void TrayMenuPicked(TYandor& form, int index) {
+  if (index < 0 || index >= static_cast<int>(kPopupMenu1.size())) return;
+  const TrayMenuItem& item = kPopupMenu1[static_cast<std::size_t>(index)];
+  if (item.handler != nullptr) item.handler(form);
+}
+
 void CoolTrayIcon1Click(TYandor& form) { form.shell.Restore(); }
 
 void Gster1Click(TYandor& form) {

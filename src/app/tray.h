@@ -16,6 +16,9 @@ struct TrayMenuItem {
 
 // PopupMenu1, top to bottom.
 extern const std::array<TrayMenuItem, 4> kPopupMenu1;
+// The item at that index of PopupMenu1 was picked; any index that is no command (a separator,
+// -1 for none) does nothing.
+void TrayMenuPicked(TYandor& form, int index);
 
 void CoolTrayIcon1Click(TYandor& form);
 void Gster1Click(TYandor& form);

@@ -4,13 +4,19 @@
 
 namespace forms {
 
-Control::Control(ControlKind kind, Control* parent, ControlDesign design)
-    : kind_(kind), parent_(parent), design_(std::move(design)) {
+Control::Control(Control* parent, ControlDesign design)
+    : parent_(parent), design_(std::move(design)) {
   if (parent != nullptr) parent->root().descendants_.push_back(this);
 }
 
 Control& Control::root() {
   Control* control = this;
+  while (control->parent_ != nullptr) control = control->parent_;
+  return *control;
+}
+
+const Control& Control::root() const {
+  const Control* control = this;
   while (control->parent_ != nullptr) control = control->parent_;
   return *control;
 }

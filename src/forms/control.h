@@ -26,21 +26,10 @@ struct Font {
   bool italic = false;
 };
 
-enum class ControlKind {
-  Window,
-  GroupBox,
-  Label,
-  Button,
-  Edit,
-  ComboBox,
-  ListBox,
-  RadioButton,
-  ProgressBar
-};
-
 enum class Property { Text, Bounds, Enabled, FontColor, Items, Checked, Range, Position };
 
 class Control;
+class ControlVisitor;
 
 // Implemented by the shell: mirrors a changed property onto the real window.
 class ControlPeer {
@@ -63,14 +52,19 @@ class Control {
  public:
   // A control registers itself with the window that holds it, so the shell can create the real
   // windows in design order (containers before what they contain).
-  Control(ControlKind kind, Control* parent, ControlDesign design);
+  Control(Control* parent, ControlDesign design);
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
   virtual ~Control() = default;
 
-  ControlKind kind() const { return kind_; }
+  // Calls the visitor's Visit for this control's own kind.
+  virtual void Accept(ControlVisitor& visitor) = 0;
+  // Whether the keyboard focus can rest on a control of this kind.
+  virtual bool TakesFocus() const { return false; }
+
   Control* parent() const { return parent_; }
   Control& root();
+  const Control& root() const;
   // Filled on the top-level window only, in design order.
   const std::vector<Control*>& descendants() const { return descendants_; }
 
@@ -103,7 +97,6 @@ class Control {
  private:
   void SetBounds(const Bounds& bounds);
 
-  ControlKind kind_;
   Control* parent_;
   ControlDesign design_;
   ControlPeer* peer_ = nullptr;

@@ -9,6 +9,12 @@ void Window::SetClientSize(int width, int height) {
   SetHeight(height);
 }
 
+void Label::SetText(const std::u16string& text) {
+  if (text == this->text()) return;
+  fits_text_ = true;
+  Control::SetText(text);
+}
+
 void Button::Click() {
   if (enabled() && OnClick) OnClick();
 }
@@ -52,13 +58,18 @@ void ListBox::UserSelected(int index) {
   if (OnClick) OnClick();
 }
 
+std::vector<RadioButton*> RadioButton::Group() const {
+  std::vector<RadioButton*> group;
+  for (Control* control : root().descendants()) {
+    auto* option = dynamic_cast<RadioButton*>(control);
+    if (option != nullptr && option->parent() == parent()) group.push_back(option);
+  }
+  return group;
+}
+
 void RadioButton::UserClicked() {
   if (checked_ || !enabled()) return;
-  for (Control* sibling : root().descendants()) {
-    if (sibling->kind() == ControlKind::RadioButton && sibling->parent() == parent()) {
-      static_cast<RadioButton*>(sibling)->SetChecked(false);
-    }
-  }
+  for (RadioButton* option : Group()) option->SetChecked(false);
   SetChecked(true);
   if (OnClick) OnClick();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/control_visitor.h"
 
 namespace forms {
 
@@ -15,15 +16,15 @@ using Event = std::function<void()>;
 // The top-level window; its bounds hold the client size, the shell places it.
 class Window : public Control {
  public:
-  explicit Window(ControlDesign design)
-      : Control(ControlKind::Window, nullptr, std::move(design)) {}
+  explicit Window(ControlDesign design) : Control(nullptr, std::move(design)) {}
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
   void SetClientSize(int width, int height);
 };
 
 class GroupBox : public Control {
  public:
-  GroupBox(Control* parent, ControlDesign design)
-      : Control(ControlKind::GroupBox, parent, std::move(design)) {}
+  GroupBox(Control* parent, ControlDesign design) : Control(parent, std::move(design)) {}
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 };
 
 enum class Alignment { Left, Right };
@@ -31,17 +32,24 @@ enum class Alignment { Left, Right };
 class Label : public Control {
  public:
   Label(Control* parent, ControlDesign design, Alignment alignment = Alignment::Left)
-      : Control(ControlKind::Label, parent, std::move(design)), alignment_(alignment) {}
+      : Control(parent, std::move(design)), alignment_(alignment) {}
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
   Alignment alignment() const { return alignment_; }
+  // Once the program has changed its text, a label takes the size of that text rather than its
+  // designed size.
+  bool fits_text() const { return fits_text_; }
+  void SetText(const std::u16string& text) override;
 
  private:
   Alignment alignment_;
+  bool fits_text_ = false;
 };
 
 class Button : public Control {
  public:
-  Button(Control* parent, ControlDesign design)
-      : Control(ControlKind::Button, parent, std::move(design)) {}
+  Button(Control* parent, ControlDesign design) : Control(parent, std::move(design)) {}
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+  bool TakesFocus() const override { return true; }
   // A press by the user or by the program; a disabled button ignores it.
   void Click();
   Event OnClick;
@@ -49,8 +57,9 @@ class Button : public Control {
 
 class Edit : public Control {
  public:
-  Edit(Control* parent, ControlDesign design)
-      : Control(ControlKind::Edit, parent, std::move(design)) {}
+  Edit(Control* parent, ControlDesign design) : Control(parent, std::move(design)) {}
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+  bool TakesFocus() const override { return true; }
   // Raises OnChange once per actual change, whoever made it.
   void SetText(const std::u16string& text) override;
   void UserChangedText(const std::u16string& text);
@@ -60,7 +69,9 @@ class Edit : public Control {
 class ComboBox : public Control {
  public:
   ComboBox(Control* parent, ControlDesign design, std::vector<std::u16string> items)
-      : Control(ControlKind::ComboBox, parent, std::move(design)), items_(std::move(items)) {}
+      : Control(parent, std::move(design)), items_(std::move(items)) {}
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+  bool TakesFocus() const override { return true; }
   const std::vector<std::u16string>& items() const { return items_; }
   int item_index() const { return item_index_; }
   void UserSelected(int index);
@@ -73,8 +84,9 @@ class ComboBox : public Control {
 
 class ListBox : public Control {
  public:
-  ListBox(Control* parent, ControlDesign design)
-      : Control(ControlKind::ListBox, parent, std::move(design)) {}
+  ListBox(Control* parent, ControlDesign design) : Control(parent, std::move(design)) {}
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+  bool TakesFocus() const override { return true; }
   const std::vector<std::u16string>& items() const { return items_; }
   // The chosen entry, or nothing when no entry is chosen.
   const std::u16string* SelectedItem() const;
@@ -92,8 +104,12 @@ class ListBox : public Control {
 class RadioButton : public Control {
  public:
   RadioButton(Control* parent, ControlDesign design, bool checked = false)
-      : Control(ControlKind::RadioButton, parent, std::move(design)), checked_(checked) {}
+      : Control(parent, std::move(design)), checked_(checked) {}
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+  bool TakesFocus() const override { return true; }
   bool checked() const { return checked_; }
+  // The options of this one's group, in design order, which is their order on screen.
+  std::vector<RadioButton*> Group() const;
   // OnClick is raised only when the option becomes the chosen one.
   void UserClicked();
   Event OnClick;
@@ -106,7 +122,8 @@ class RadioButton : public Control {
 class ProgressBar : public Control {
  public:
   ProgressBar(Control* parent, ControlDesign design, int maximum)
-      : Control(ControlKind::ProgressBar, parent, std::move(design)), maximum_(maximum) {}
+      : Control(parent, std::move(design)), maximum_(maximum) {}
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
   int maximum() const { return maximum_; }
   int position() const { return position_; }
   void SetMaximum(int maximum);

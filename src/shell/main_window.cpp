@@ -5,8 +5,12 @@
 #include <string>
 
 #include "app/tray.h"
+#include "forms/pixel_layout.h"
+#include "forms/visibility.h"
 #include "platform/win32/wide_text.h"
 #include "run/repeat_run.h"
+#include "shell/exception_boundary.h"
+#include "shell/navigation_keys.h"
 #include "shell/resources/resource_ids.h"
 
 namespace shell {
@@ -26,6 +30,23 @@ void PlaceAtScreenCentre(HWND window) {
   const int left = (GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 2;
   SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A minimised window keeps apart the size it comes back with: resizing it changes only its
+// minimised form, and the restored window would show the old layout around the new controls.
+void ResizeTopLevel(HWND window, int width, int height) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  if (IsIconic(window) == FALSE || GetWindowPlacement(window, &placement) == FALSE) {
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  RECT& normal = placement.rcNormalPosition;
+  normal.right = normal.left + width;
+  normal.bottom = normal.top + height;
+  // As it is now: a window hidden in the tray stays hidden, one on the taskbar stays there.
+  placement.showCmd = IsWindowVisible(window) != FALSE ? SW_SHOWMINNOACTIVE : SW_HIDE;
+  SetWindowPlacement(window, &placement);
 }
 
 }  // namespace
@@ -65,7 +86,9 @@ bool MainWindow::Create(app::TYandor& form) {
   if (window_ == nullptr) return false;
 
   LoadIcons(static_cast<int>(GetDpiForWindow(window_)));
-  controls_.Create(form.Form, window_);
+  children_.Create(form.Form, window_);
+  form.Form.BindPeer(this);
+  FitToForm();
   PlaceAtScreenCentre(window_);
   timers_.Bind(window_, form.Timer1);
   timers_.Bind(window_, form.Timer3);
@@ -83,8 +106,8 @@ bool MainWindow::Create(app::TYandor& form) {
 int MainWindow::RunMessageLoop() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    // Tab, Enter and the arrow keys move through the controls as in a dialog.
-    if (controls_.OnKey(message) || IsDialogMessageW(window_, &message)) continue;
+    const bool navigated = Guarded([&] { return OnNavigationKey(message); }, [] { return false; });
+    if (navigated || IsDialogMessageW(window_, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -102,28 +125,20 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam
   if (self == nullptr || self->form_ == nullptr) {
     return DefWindowProcW(window, message, wparam, lparam);
   }
-  // No exception may cross into the window system; a handler that failed leaves the window as
-  // it was and the message to the default handling.
-  try {
-    return self->Handle(message, wparam, lparam);
-  } catch (...) {
-    return DefWindowProcW(window, message, wparam, lparam);
-  }
+  return Guarded([&] { return self->Handle(message, wparam, lparam); },
+                 [&] { return DefWindowProcW(window, message, wparam, lparam); });
 }
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
-      if (lparam != 0 && controls_.OnCommand(reinterpret_cast<HWND>(lparam), HIWORD(wparam))) {
-        return 0;
-      }
+      if (lparam != 0 && OnCommand(reinterpret_cast<HWND>(lparam), HIWORD(wparam))) return 0;
       break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
-      if (auto brush =
-              controls_.OnColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam))) {
+      if (auto brush = OnCtlColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam))) {
         return *brush;
       }
       break;
@@ -131,19 +146,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       timers_.OnTimer(wparam);
       return 0;
     case WM_SIZE:
-      if (wparam == SIZE_MINIMIZED) {
-        app::FormMinimised(*form_);
-      } else if (wparam == SIZE_RESTORED && !IsIconic(window_)) {
-        form_->FormShown(true);
-      }
+      OnSize(wparam);
       return 0;
     case WM_ACTIVATE:
-      // The user back from the game finds the keyboard where they left it.
-      if (LOWORD(wparam) == WA_INACTIVE) {
-        controls_.SaveFocus();
-      } else if (HIWORD(wparam) == 0 && controls_.RestoreFocus()) {
-        return 0;
-      }
+      if (OnActivate(wparam)) return 0;
       break;
     case WM_DPICHANGED:
       OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
@@ -155,11 +161,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       OnTrayCallback(wparam, lparam);
       return 0;
     case WM_CLOSE:
-      form_->FormClose();
-      DestroyWindow(window_);
+      OnClose();
       return 0;
     case WM_DESTROY:
-      PostQuitMessage(0);
+      OnDestroy();
       return 0;
     default:
       if (message == taskbar_created_ && taskbar_created_ != 0) {
@@ -171,10 +176,68 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(window_, message, wparam, lparam);
 }
 
+bool MainWindow::OnNavigationKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return false;
+  if (message.hwnd != window_ && IsChild(window_, message.hwnd) == FALSE) return false;
+  const std::optional<forms::NavigationKey> key = NavigationKeyOf(message.wParam);
+  if (!key) return false;
+  const forms::Navigation moved =
+      forms::Navigate(form_->Form, children_.ControlOf(message.hwnd), *key);
+  if (moved.focus != nullptr) {
+    children_.FocusByKeyboard(*moved.focus);
+    ShowKeyboardCues();
+  }
+  return moved.handled;
+}
+
+// The focus rectangle stays hidden until the keyboard is used, as the dialog manager does.
+void MainWindow::ShowKeyboardCues() {
+  SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+// A control told its parent what the user did; true when it was one of ours.
+bool MainWindow::OnCommand(HWND control_window, UINT code) {
+  ControlWindow* control = ControlWindow::FromHandle(control_window);
+  if (control == nullptr) return false;
+  control->OnCommand(code);
+  return true;
+}
+
+std::optional<LRESULT> MainWindow::OnCtlColor(HDC dc, HWND control_window) {
+  ControlWindow* control = ControlWindow::FromHandle(control_window);
+  // A drop-down's open list belongs to its combo box.
+  if (control == nullptr) control = ControlWindow::FromHandle(GetParent(control_window));
+  if (control == nullptr) return std::nullopt;
+  return control->OnColor(dc);
+}
+
+void MainWindow::OnSize(WPARAM kind) {
+  if (kind == SIZE_MINIMIZED) {
+    app::FormMinimised(*form_);
+  } else if (kind == SIZE_RESTORED && !IsIconic(window_)) {
+    form_->FormShown(true);
+  }
+}
+
+// As in a dialog, the user back from the game finds the keyboard where they left it; true when
+// the focus was given back.
+bool MainWindow::OnActivate(WPARAM state) {
+  if (LOWORD(state) == WA_INACTIVE) {
+    saved_focus_ = children_.ControlOf(GetFocus());
+    return false;
+  }
+  if (HIWORD(state) != 0 || saved_focus_ == nullptr || !forms::Reachable(*saved_focus_)) {
+    return false;
+  }
+  children_.Focus(*saved_focus_);
+  return true;
+}
+
 void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  controls_.SetDpi(dpi);
+  children_.SetDpi(dpi);
+  FitToForm();
   LoadIcons(dpi);
 }
 
@@ -199,15 +262,38 @@ void MainWindow::OnTrayCallback(WPARAM wparam, LPARAM lparam) {
       std::vector<std::u16string_view> captions;
       for (const app::TrayMenuItem& item : app::kPopupMenu1) captions.push_back(item.caption);
       const POINT at{GET_X_LPARAM(wparam), GET_Y_LPARAM(wparam)};
-      const int picked = tray_.TrackMenu(at, captions);
-      if (picked >= 0 && app::kPopupMenu1[static_cast<std::size_t>(picked)].handler != nullptr) {
-        app::kPopupMenu1[static_cast<std::size_t>(picked)].handler(*form_);
-      }
+      app::TrayMenuPicked(*form_, tray_.TrackMenu(at, captions));
       break;
     }
     default:
       break;
   }
+}
+
+void MainWindow::OnClose() {
+  form_->FormClose();
+  DestroyWindow(window_);
+}
+
+void MainWindow::OnDestroy() {
+  children_.Release();
+  PostQuitMessage(0);
+}
+
+void MainWindow::PropertyChanged(forms::Control& control, forms::Property property) {
+  if (property == forms::Property::Bounds) FitToForm();
+  if (property == forms::Property::Text) SetWindowTextW(window_, platform::Wide(control.text()));
+}
+
+// The frame around the form's client size at the current DPI.
+void MainWindow::FitToForm() {
+  const forms::Bounds client = forms::ScaledBounds(form_->Form, children_.dpi());
+  RECT outer{0, 0, client.width, client.height};
+  AdjustWindowRectExForDpi(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)),
+                           static_cast<UINT>(children_.dpi()));
+  ResizeTopLevel(window_, outer.right - outer.left, outer.bottom - outer.top);
+  children_.PlaceChildrenOf(form_->Form);
 }
 
 void MainWindow::Restore() { ShowWindow(window_, IsIconic(window_) ? SW_RESTORE : SW_SHOW); }

@@ -4,15 +4,17 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "app/shell.h"
 #include "app/yandor.h"
-#include "shell/control_windows.h"
+#include "shell/controls/child_windows.h"
 #include "shell/tray_icon.h"
 #include "shell/window_timers.h"
 
 namespace shell {
 
-class MainWindow : public app::Shell {
+class MainWindow : public app::Shell, private forms::ControlPeer {
  public:
   explicit MainWindow(HINSTANCE instance) : instance_(instance) {}
   MainWindow(const MainWindow&) = delete;
@@ -37,10 +39,24 @@ class MainWindow : public app::Shell {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  void OnTrayCallback(WPARAM wparam, LPARAM lparam);
+  // Before dispatch: Tab, Enter and the arrow keys move through the controls as in a dialog.
+  bool OnNavigationKey(const MSG& message);
+
+  bool OnCommand(HWND control_window, UINT code);
+  std::optional<LRESULT> OnCtlColor(HDC dc, HWND control_window);
+  void OnSize(WPARAM kind);
+  bool OnActivate(WPARAM state);
   void OnDpiChanged(int dpi, const RECT& suggested);
-  void OnTaskbarCreated();
   void OnPowerBroadcast(WPARAM event);
+  void OnTrayCallback(WPARAM wparam, LPARAM lparam);
+  void OnClose();
+  void OnDestroy();
+  void OnTaskbarCreated();
+
+  // The form's own properties: its client size and its title.
+  void PropertyChanged(forms::Control& control, forms::Property property) override;
+  void FitToForm();
+  void ShowKeyboardCues();
   void LoadIcons(int dpi);
 
   HINSTANCE instance_;
@@ -50,7 +66,9 @@ class MainWindow : public app::Shell {
   HICON tray_icon_ = nullptr;
   UINT taskbar_created_ = 0;
   app::TYandor* form_ = nullptr;
-  ControlWindows controls_;
+  ChildWindows children_;
+  // The control that had the focus when the window was left.
+  forms::Control* saved_focus_ = nullptr;
   WindowTimers timers_;
   TrayIcon tray_;
 };

@@ -133,6 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(f.run.RepeatCounter <= f.run.RepeatCount, "the counter never passes the count");
     }
     Require(!f.Timer3.running() || Running(f), "no ticker while idle");
+    Require(!f.Timer1.running() || Running(f), "no repeat tick while idle");
+    Require(!f.Timer4.running() || Running(f), "no delayed shutdown while idle");
   }
   return 0;
 }

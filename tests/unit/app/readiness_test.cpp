@@ -30,6 +30,15 @@ INSTANTIATE_TEST_SUITE_P(Flags, ReadinessTest,
                                   std::to_string(param_info.param.window_chosen);
                          });
 
+TEST_F(YandorTest, StartIsEnabledByWhicheverChoiceComesLast) {
+  OpenClient(u"A");
+  app::TYandor& f = Create();
+  f.ListBox1.UserSelected(0);
+  EXPECT_FALSE(f.Button1.enabled());
+  f.ComboBox1.UserSelected(0);
+  EXPECT_TRUE(f.Button1.enabled()) << "the window was chosen before the key";
+}
+
 TEST_F(YandorTest, StartIsDisabledAtStartUpEvenWithClientsOpen) {
   OpenClient(u"A");
   app::TYandor& f = Create();

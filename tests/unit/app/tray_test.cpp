@@ -32,6 +32,20 @@ TEST_F(YandorTest, TrayCommandsMinimiseRestoreAndEnd) {
   EXPECT_TRUE(shell.terminated);
 }
 
+TEST_F(YandorTest, APickedMenuItemRunsItsCommandAndNothingElseDoes) {
+  app::TYandor& f = Create();
+  for (int nothing : {-1, 2, 4}) app::TrayMenuPicked(f, nothing);
+  EXPECT_EQ(shell.place, Place::OnScreen);
+  EXPECT_FALSE(shell.terminated);
+  app::TrayMenuPicked(f, 1);
+  EXPECT_EQ(shell.place, Place::InTray);
+  app::TrayMenuPicked(f, 0);
+  EXPECT_EQ(shell.place, Place::OnScreen);
+  EXPECT_EQ(shell.forward_requests, 1);
+  app::TrayMenuPicked(f, 3);
+  EXPECT_TRUE(shell.terminated);
+}
+
 TEST_F(YandorTest, MinimisingWithoutATrayIconKeepsTheWindowOnTheTaskbar) {
   shell.tray_icon_visible = false;  // no tray, or the shell was busy at start-up
   app::TYandor& f = Create();

@@ -33,8 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{u"42 ", std::nullopt}, ParseCase{u"4 2", std::nullopt},
         ParseCase{u"+", std::nullopt}, ParseCase{u"-", std::nullopt}, ParseCase{u"", std::nullopt},
         ParseCase{u" ", std::nullopt}, ParseCase{u"+-1", std::nullopt},
-        ParseCase{u"1.5", std::nullopt}, ParseCase{u"\t1", std::nullopt},
-        ParseCase{u"١٢", std::nullopt}, ParseCase{u"１２", std::nullopt}));
+        ParseCase{u"- 5", std::nullopt}, ParseCase{u"1.5", std::nullopt},
+        ParseCase{u"\t1", std::nullopt}, ParseCase{u"١٢", std::nullopt},
+        ParseCase{u"１２", std::nullopt}));
 
 TEST(FormatIntTest, WritesPlainDecimal) {
   EXPECT_EQ(common::FormatInt(0), u"0");

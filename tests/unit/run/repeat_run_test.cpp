@@ -98,6 +98,36 @@ TEST_F(RunTest, NotifyBringsTheWindowBackAndTellsTheUser) {
             (fakes::Notice{u"Dikkat!", u"Yandor tekrarı bitti. (haber verme seçeneği)"}));
 }
 
+TEST_F(RunTest, CloseGameAtTheCountBringsTheWindowBackAndForward) {
+  StartRun(10, 2, &app::TYandor::RadioButton4);
+  app::Gizle1Click(form());
+  timers.AdvanceMs(20);
+  EXPECT_EQ(shell.place, fakes::FakeShell::Place::OnScreen);
+  EXPECT_EQ(shell.forward_requests, 1);
+  EXPECT_EQ(desktop.posted.back().message, fakes::Posted::Close);
+}
+
+struct SummaryCase {
+  forms::RadioButton app::TYandor::*option;
+  std::u16string_view summary;
+};
+
+class RunSummaryTest : public RunTest, public ::testing::WithParamInterface<SummaryCase> {};
+
+TEST_P(RunSummaryTest, SaysWhatHappensAtTheEnd) {
+  app::TYandor& f = StartRun(500, 3, GetParam().option);
+  EXPECT_EQ(f.Label14.text(), GetParam().summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndOptions, RunSummaryTest,
+    ::testing::Values(
+        SummaryCase{&app::TYandor::RadioButton1, u"İşlem: Tekrar bitince birşey yapılmayacak."},
+        SummaryCase{&app::TYandor::RadioButton2, u"İşlem: Tekrar bitince haber verilecek."},
+        SummaryCase{&app::TYandor::RadioButton4, u"İşlem: Tekrar bitince oyun kapatılacak."},
+        SummaryCase{&app::TYandor::RadioButton3, u"İşlem: Tekrar bitince bilg. kapatılacak."},
+        SummaryCase{&app::TYandor::RadioButton5, u"İşlem: 1 dk. sonra bilg. kapatılacak."}));
+
 TEST_F(RunTest, StopMidRunPostsNothingMoreAndStopsEveryTimer) {
   app::TYandor& f = StartRun(100, 50);
   timers.AdvanceMs(250);
@@ -171,6 +201,18 @@ TEST_F(RunTest, AVanishedWindowIsReportedAndTheReturnNoticed) {
   timers.AdvanceMs(100);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : A isimli pencereye tuş gönderiliyor.");
   EXPECT_EQ(desktop.posted.back(), (fakes::PostedMessage{again, fakes::Posted::KeyDown, kSol}));
+}
+
+TEST_F(RunTest, AFailedLastKeyIsNotReportedAsRecoveredInTheNextRun) {
+  app::TYandor& f = StartRun(100, 2);
+  desktop.Close(game);
+  timers.AdvanceMs(200);
+  ASSERT_FALSE(Running());
+  OpenClient(u"A");
+  f.Button1.Click();
+  timers.AdvanceMs(100);
+  EXPECT_EQ(PostedKeys(), std::vector<int>{kSol});
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.") << "nothing failed in this run";
 }
 
 TEST_F(RunTest, AFullQueueCountsAsUndelivered) {

@@ -108,6 +108,41 @@ TEST_F(RunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
   EXPECT_EQ(desktop.shutdowns, 1);
 }
 
+struct MinutesCase {
+  std::u16string_view typed;
+  int interval_ms;
+};
+
+class DelayedShutdownTest : public RunTest, public ::testing::WithParamInterface<MinutesCase> {};
+
+TEST_P(DelayedShutdownTest, ArmsTheTypedMinutes) {
+  OpenClient(u"A");
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  f.RadioButton5.UserClicked();
+  Type(f.Edit3, GetParam().typed);
+  f.Button1.Click();
+  EXPECT_EQ(f.Timer4.interval_ms(), GetParam().interval_ms);
+  EXPECT_EQ(f.Label14.text(),
+            u"İşlem: " + std::u16string(GetParam().typed) + u" dk. sonra bilg. kapatılacak.");
+  timers.AdvanceMs(GetParam().interval_ms);
+  EXPECT_EQ(desktop.shutdowns, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Minutes, DelayedShutdownTest,
+                         ::testing::Values(MinutesCase{u"1", 60000}, MinutesCase{u"2", 120000},
+                                           MinutesCase{u"$A", 600000}));
+
+TEST_F(RunTest, StopAfterTheCountCancelsTheDelayedShutdown) {
+  app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton5);
+  timers.AdvanceMs(300);
+  ASSERT_TRUE(Running()) << "only the delayed shutdown is left";
+  f.Button1.Click();
+  timers.AdvanceMs(120000);
+  EXPECT_EQ(desktop.shutdowns, 0);
+  EXPECT_FALSE(f.Timer4.running());
+}
+
 TEST_F(RunTest, ClosingAGameThatIsGoneSaysSo) {
   app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton4);
   timers.AdvanceMs(200);

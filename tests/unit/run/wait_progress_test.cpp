@@ -49,6 +49,16 @@ TEST_F(WaitProgressTest, FollowsRealTimeWhateverTheTickerRate) {
   EXPECT_EQ(f.Label8.text(), u"60.sn");
 }
 
+TEST_F(WaitProgressTest, StartAfterStopBeginsWithAnEmptyBar) {
+  fakes::FakeTimers ticker{desktop};
+  app::TYandor& f = StartRun(u"500", ticker);
+  ticker.AdvanceMs(300);
+  f.Button1.Click();
+  ASSERT_GT(f.ProgressBar1.position(), 0);
+  f.Button1.Click();
+  EXPECT_EQ(f.ProgressBar1.position(), 0);
+}
+
 TEST_F(WaitProgressTest, StopsWithTheRun) {
   fakes::FakeTimers ticker{desktop};
   app::TYandor& f = StartRun(u"500", ticker);

@@ -1,29 +1,16 @@
-#include "shell/tab_order.h"
+#include "forms/tab_order.h"
 
 #include <algorithm>
 
-#include "shell/overlap.h"
+#include "forms/geometry.h"
 
-namespace shell {
+namespace forms {
 namespace {
 
-bool CanTakeFocus(const forms::Control& control) {
-  switch (control.kind()) {
-    case forms::ControlKind::Button:
-    case forms::ControlKind::Edit:
-    case forms::ControlKind::ComboBox:
-    case forms::ControlKind::ListBox:
-    case forms::ControlKind::RadioButton:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The later sibling that `front` stands in front of and that the eye meets first, if any.
-std::vector<forms::Control*>::iterator SeenBefore(std::vector<forms::Control*>::iterator front,
-                                                  std::vector<forms::Control*>::iterator end) {
-  return std::find_if(front + 1, end, [&](const forms::Control* behind) {
+std::vector<Control*>::iterator SeenBefore(std::vector<Control*>::iterator front,
+                                           std::vector<Control*>::iterator end) {
+  return std::find_if(front + 1, end, [&](const Control* behind) {
     return behind->parent() == (*front)->parent() &&
            Overlap((*front)->bounds(), behind->bounds()) &&
            behind->bounds().left < (*front)->bounds().left;
@@ -32,10 +19,10 @@ std::vector<forms::Control*>::iterator SeenBefore(std::vector<forms::Control*>::
 
 }  // namespace
 
-std::vector<forms::Control*> TabOrder(forms::Control& form) {
-  std::vector<forms::Control*> order;
-  for (forms::Control* control : form.descendants()) {
-    if (CanTakeFocus(*control)) order.push_back(control);
+std::vector<Control*> TabOrder(Control& form) {
+  std::vector<Control*> order;
+  for (Control* control : form.descendants()) {
+    if (control->TakesFocus()) order.push_back(control);
   }
   // Each move takes a control further back, so this ends.
   for (auto it = order.begin(); it != order.end();) {
@@ -49,10 +36,10 @@ std::vector<forms::Control*> TabOrder(forms::Control& form) {
   return order;
 }
 
-forms::Control* NextInTabOrder(const std::vector<forms::Control*>& order,
-                               const forms::Control* from, bool backward,
-                               const std::function<bool(forms::Control&)>& can_focus) {
+Control* NextInTabOrder(const std::vector<Control*>& order, const Control* from, bool backward,
+                        const std::function<bool(Control&)>& can_focus) {
   const std::size_t count = order.size();
+  if (count == 0) return nullptr;
   const auto found = std::find(order.begin(), order.end(), from);
   // Not in the order: start as if just before the first control (after the last, backward).
   const std::size_t start = found != order.end() ? static_cast<std::size_t>(found - order.begin())
@@ -64,4 +51,4 @@ forms::Control* NextInTabOrder(const std::vector<forms::Control*>& order,
   return nullptr;
 }
 
-}  // namespace shell
+}  // namespace forms

@@ -9,15 +9,14 @@
 
 #include "forms/control.h"
 
-namespace shell {
+namespace forms {
 
 // The controls that can take the focus, in tab order.
-std::vector<forms::Control*> TabOrder(forms::Control& form);
+std::vector<Control*> TabOrder(Control& form);
 
 // The first control after `from` (before it, going backward) that `can_focus` accepts, going
 // round the end; from a control not in the order, the first (or last) one. Null if none does.
-forms::Control* NextInTabOrder(const std::vector<forms::Control*>& order,
-                               const forms::Control* from, bool backward,
-                               const std::function<bool(forms::Control&)>& can_focus);
+Control* NextInTabOrder(const std::vector<Control*>& order, const Control* from, bool backward,
+                        const std::function<bool(Control&)>& can_focus);
 
-}  // namespace shell
+}  // namespace forms

@@ -1,0 +1,31 @@
+#include "shell/controls/edit_window.h"
+
+#include <string>
+
+#include "forms/pixel_layout.h"
+
+namespace shell {
+
+void EditWindow::OnTextChanged() {
+  writing_text_ = true;
+  SetText(edit_.text());
+  writing_text_ = false;
+  // A corrected entry keeps the caret at its end, where the user goes on typing.
+  const auto end = static_cast<WPARAM>(edit_.text().size());
+  Send(EM_SETSEL, end, static_cast<LPARAM>(end));
+}
+
+void EditWindow::OnCommand(UINT code) {
+  if (code != EN_CHANGE || writing_text_) return;
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
+  const int length = GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()));
+  edit_.UserChangedText(
+      platform::FromWide(text.data(), static_cast<std::size_t>(length > 0 ? length : 0)));
+}
+
+void EditWindow::Place() {
+  Move(forms::EditBounds(edit_, host().dpi, *host().measure));
+  ShowAsInView();
+}
+
+}  // namespace shell

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "forms/controls.h"
+#include "forms/pixel_layout.h"
+#include "shell/controls/control_window.h"
+
+namespace shell {
+
+class LabelWindow : public ControlWindow {
+ public:
+  LabelWindow(forms::Label& label, ControlHost& host) : ControlWindow(label, host), label_(label) {}
+  void Create(const CreateArgs& args) {
+    const DWORD alignment = label_.alignment() == forms::Alignment::Right ? SS_RIGHT : SS_LEFT;
+    CreateChild(args, {L"STATIC", SS_NOPREFIX | alignment, 0});
+  }
+  void Place() override {
+    Move(forms::LabelBounds(label_, host().dpi, *host().measure));
+    ShowAsInView();
+  }
+
+ protected:
+  void OnTextChanged() override {
+    SetText(label_.text());
+    Place();
+    Invalidate();
+  }
+  bool PaintsButtonFace() const override { return true; }
+
+ private:
+  forms::Label& label_;
+};
+
+}  // namespace shell
