@@ -109,7 +109,7 @@ TEST_F(GameWindowList, IsEmptyWithoutGameWindowsAndStartStaysDisabled) {
   EXPECT_TRUE(ListItems(controls.game_list).empty());
 
   SelectComboItem(controls.key_selector, 0);
-  Sleep(200);  // many ticks of the readiness poll
+  Sleep(200);  // nothing enables it later either
   EXPECT_FALSE(IsEnabled(controls.start_button));
 }
 
@@ -163,7 +163,7 @@ TEST_F(GameWindowList, RefreshClearsTheChoiceSoStartIsDisabledAgain) {
 
   Click(controls.refresh_button);
   EXPECT_TRUE(WaitUntil([&] { return !IsEnabled(controls.start_button); }));
-  Sleep(200);  // many ticks of the readiness poll
+  Sleep(200);  // nothing enables it later either
   EXPECT_FALSE(IsEnabled(controls.start_button));
   EXPECT_EQ(ListSelection(controls.game_list), -1);
 }

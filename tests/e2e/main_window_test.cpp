@@ -222,17 +222,19 @@ TEST_F(MainWindow, MinutesFieldLeavesTheWordsOfItsOptionInSight) {
 
   ShowWindow(minutes, SW_HIDE);
   RedrawWindow(option, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  Sleep(200);  // for Wine to hand the painted caption to the X server
   const Bounds caption = ScreenBounds(option);
-  const ScreenPixels pixels = CaptureScreenArea(caption);
-  ShowWindow(minutes, SW_SHOWNA);
-
+  // Wine hands the painted caption to the X server in its own time: until the words show.
   std::optional<int> words;
-  for (int x = field.left - caption.left; x < pixels.width() && !words; ++x) {
-    for (int y = 0; y < pixels.height(); ++y) {
-      if (IsDark(pixels.at(x, y))) words = caption.left + x;
+  WaitUntil([&] {
+    const ScreenPixels pixels = CaptureScreenArea(caption);
+    for (int x = field.left - caption.left; x < pixels.width() && !words; ++x) {
+      for (int y = 0; y < pixels.height(); ++y) {
+        if (IsDark(pixels.at(x, y))) words = caption.left + x;
+      }
     }
-  }
+    return words.has_value();
+  });
+  ShowWindow(minutes, SW_SHOWNA);
   ASSERT_TRUE(words) << "no caption to the right of the field";
   EXPECT_LE(field.left + field.width, *words)
       << "the field covers the first " << field.left + field.width - *words << " px of the words";
@@ -273,7 +275,7 @@ TEST_F(MainWindow, ControlsStartInTheirDesignedState) {
   EXPECT_EQ(ProgressPosition(wait_bar), 0);
 }
 
-// The readiness poll enables Start only when both a key and a game window are chosen, in either
+// Start is enabled only when both a key and a game window are chosen, in either
 // order.
 TEST_F(MainWindow, StartIsEnabledOnlyOnceAKeyAndAWindowAreChosen) {
   for (const bool key_first : {true, false}) {
@@ -285,7 +287,7 @@ TEST_F(MainWindow, StartIsEnabledOnlyOnceAKeyAndAWindowAreChosen) {
     const std::function<void()> choose_window = [&] { SelectListItem(controls.game_list, 0); };
 
     (key_first ? choose_key : choose_window)();
-    // Many poll ticks.
+    // Nothing enables it later either.
     Sleep(200);
     EXPECT_FALSE(IsEnabled(controls.start_button)) << "enabled after one choice";
 

@@ -27,9 +27,8 @@ void PressKey(WORD virtual_key, std::initializer_list<WORD> held) {
   for (auto it = std::rbegin(held); it != std::rend(held); ++it) {
     inputs.push_back(KeyInput(*it, true));
   }
+  // Only queued: the caller waits for what the keys should do.
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  // The keys are queued; give the receiving thread its turn before the caller looks.
-  Sleep(50);
 }
 
 bool BringToFront(HWND top_window) {
