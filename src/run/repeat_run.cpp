@@ -23,7 +23,8 @@ constexpr int kShutdownRetryMs = 10 * 1000;
 // A tick later than one wait and than this could not run in time (sleep, a stalled or busy
 // machine, a debugger). Lateness up to a few system timer ticks is the timer's own rounding,
 // which the schedule absorbs; a stall is not caught up with a burst of keys.
-constexpr std::int64_t kStallMinMs = 50;
+constexpr std::int64_t kStallMinUs = 50'000;
+constexpr std::int64_t kUsPerMs = 1000;
 
 // The options in the order they are tested; exactly one is chosen.
 void ReadEndAction(app::TYandor& form) {
@@ -110,7 +111,7 @@ void Start(app::TYandor& form) {
   app::ShowNotice(form, u"Yandor Başladı!", StartNotice(form));
   app::ApplyRunningLayout(form);
   form.Button1.SetText(kStopCaption);
-  run.StartedAtMs = form.windows.NowMs();
+  run.StartedAtUs = form.windows.NowUs();
   run.TicksDone = 0;
   form.Timer1.SetInterval(run.WaitMs);
   form.Timer1.SetEnabled(true);
@@ -185,22 +186,25 @@ void PostKey(app::TYandor& form) {
   form.run.DeliveryFailed = !delivered;
 }
 
+std::int64_t DueUs(const RunValues& run, std::int64_t tick) {
+  return run.StartedAtUs + tick * run.WaitMs * kUsPerMs;
+}
+
 // After a stall the schedule starts again from this tick, which sends the one key due.
 void RestartScheduleAfterAStall(app::TYandor& form) {
   RunValues& run = form.run;
-  const std::int64_t now = form.windows.NowMs();
-  const std::int64_t late = now - (run.StartedAtMs + run.TicksDone * run.WaitMs);
-  if (late <= std::max<std::int64_t>(run.WaitMs, kStallMinMs)) return;
-  run.StartedAtMs = now;
+  const std::int64_t now = form.windows.NowUs();
+  const std::int64_t late = now - DueUs(run, run.TicksDone);
+  if (late <= std::max(run.WaitMs * kUsPerMs, kStallMinUs)) return;
+  run.StartedAtUs = now;
   run.TicksDone = 0;
 }
 
 // Aims the next tick at its own due time, whatever the lateness of this one.
 void AimNextTick(app::TYandor& form) {
   const RunValues& run = form.run;
-  const std::int64_t next_due = run.StartedAtMs + (run.TicksDone + 1) * run.WaitMs;
-  const std::int64_t delay = std::max<std::int64_t>(1, next_due - form.windows.NowMs());
-  form.Timer1.SetInterval(static_cast<int>(std::min<std::int64_t>(delay, run.WaitMs)));
+  const std::int64_t delay = DueUs(run, run.TicksDone + 1) - form.windows.NowUs();
+  form.Timer1.SetIntervalUs(std::clamp<std::int64_t>(delay, 1, run.WaitMs * kUsPerMs));
 }
 
 }  // namespace
@@ -237,7 +241,7 @@ void Timer4Timer(app::TYandor& form) { ShutDownNow(form); }
 void ResumedFromSleep(app::TYandor& form) {
   const RunValues& run = form.run;
   if (!Running(form) || !form.Timer1.running() || run.RepeatCounter == run.RepeatCount) return;
-  if (form.windows.NowMs() >= run.StartedAtMs + (run.TicksDone + 1) * run.WaitMs) {
+  if (form.windows.NowUs() >= DueUs(run, run.TicksDone + 1)) {
     Timer1Timer(form);
     form.Timer1.Restart();
   }

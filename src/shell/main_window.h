@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "app/yandor.h"
 #include "shell/control_windows.h"
+#include "shell/precise_timer.h"
 #include "shell/tray_icon.h"
 #include "shell/window_timers.h"
 
@@ -37,6 +38,8 @@ class MainWindow : public app::Shell {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  // False once the message loop is to end.
+  bool HandleNextMessage();
   void OnTrayCallback(WPARAM wparam, LPARAM lparam);
   void OnDpiChanged(int dpi, const RECT& suggested);
   void OnTaskbarCreated();
@@ -52,6 +55,7 @@ class MainWindow : public app::Shell {
   app::TYandor* form_ = nullptr;
   ControlWindows controls_;
   WindowTimers timers_;
+  PreciseTimer repeat_tick_;
   TrayIcon tray_;
 };
 
