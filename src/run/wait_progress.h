@@ -7,8 +7,9 @@ class TYandor;
 
 namespace run {
 
-// About 30 updates a second look smooth; as often as the system allows costs a tenth of a core.
-inline constexpr int kWaitTickerMs = 30;
+// 25 updates a second look smooth, as film does; every update repaints the bar and its seconds,
+// and under Wine each repaint costs the server too, so faster costs CPU the eye cannot use.
+inline constexpr int kWaitTickerMs = 40;
 
 // The ticker runs only while a run does and the window is on screen, so an idle program, or
 // one waiting in the tray, redraws nothing.

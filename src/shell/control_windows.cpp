@@ -348,6 +348,11 @@ SIZE ControlWindows::TextSize(const forms::Font& font, std::u16string_view text,
 void ControlWindows::FitLabelToText(forms::Control& label, HWND window) {
   fitted_labels_.insert(&label);
   const SIZE text = TextSize(label.font(), label.text(), window);
+  // The static repaints its new text itself; moving and erasing it again on every change of
+  // the wait's seconds doubled the cost of a run on screen.
+  RECT now;
+  GetWindowRect(window, &now);
+  if (now.right - now.left == text.cx && now.bottom - now.top == text.cy) return;
   SetWindowPos(window, nullptr, 0, 0, text.cx, text.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(window, nullptr, TRUE);
 }
