@@ -95,7 +95,7 @@ class TYandor {
 
   forms::Timer Timer1{0, false};                   // the repeat tick
   forms::Timer Timer3{run::kWaitTickerMs, false};  // the wait progress ticker
-  forms::Timer Timer4{1000, false};                // the delayed shutdown
+  forms::Timer Timer4{1000, false};                // the delayed shutdown, and its tries again
 
   // The virtual-key codes as decimal texts, parallel to the items of ComboBox1.
   const std::vector<std::u16string> ComboBox2 = settings::KeyCodeTexts();

@@ -153,10 +153,13 @@ void EndRun(app::TYandor& form) {
       AskTheGameToClose(form);
       break;
     case ShutDown:
-      // The run goes on: a later tick tries again until the system goes down.
+      // The run goes on, with no more keys: the shutdown timer tries again until the system
+      // goes down, and the repeat tick gives back the fine timer it needed.
+      form.Timer1.SetEnabled(false);
       StopWaitProgress(form);
       ShutDownNow(form);
-      form.Timer1.SetInterval(kShutdownRetryMs);
+      form.Timer4.SetInterval(kShutdownRetryMs);
+      form.Timer4.SetEnabled(true);
       break;
     case ShutDownLater:
       // The count is done; only the delayed shutdown (or Stop) is left, and no key is due.
