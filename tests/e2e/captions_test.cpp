@@ -125,7 +125,9 @@ TEST_F(Captions, EachShowsWholeInTheDesignFamilyAtItsSize) {
     ASSERT_TRUE(shown) << "no caption on the screen";
 
     const ScopedDesignFont font(control.font);
-    const ScreenPixels drawn = DrawnText(control.text, font.handle(), face);
+    const ScreenPixels drawn =
+        DrawnText(control.text, font.handle(), face,
+                  IsEnabled(window) ? TextLook::Enabled : TextLook::Disabled);
     const std::optional<InkSpan> expected =
         InkAcross(drawn, face, {0, area.top, drawn.width(), area.bottom});
     ASSERT_TRUE(expected) << "the design font draws nothing";

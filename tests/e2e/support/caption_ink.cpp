@@ -39,7 +39,7 @@ std::optional<InkSpan> InkAcross(const ScreenPixels& pixels, const Rgb& backgrou
   return span;
 }
 
-ScreenPixels DrawnText(std::string_view text, HFONT font, const Rgb& background) {
+ScreenPixels DrawnText(std::string_view text, HFONT font, const Rgb& background, TextLook look) {
   const std::wstring wide = Wide(text);
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
@@ -69,8 +69,13 @@ ScreenPixels DrawnText(std::string_view text, HFONT font, const Rgb& background)
     DeleteObject(face);
     SetBkMode(memory, TRANSPARENT);
     SetTextColor(memory, RGB(0, 0, 0));
-    DrawTextW(memory, wide.c_str(), static_cast<int>(wide.size()), &all,
-              DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+    if (look == TextLook::Disabled) {
+      DrawStateW(memory, nullptr, nullptr, reinterpret_cast<LPARAM>(wide.c_str()),
+                 static_cast<WPARAM>(wide.size()), 0, 0, width, height, DST_TEXT | DSS_DISABLED);
+    } else {
+      DrawTextW(memory, wide.c_str(), static_cast<int>(wide.size()), &all,
+                DT_SINGLELINE | DT_NOPREFIX | DT_LEFT | DT_TOP);
+    }
     GdiFlush();
     const auto* quads = static_cast<const RGBQUAD*>(bits);
     for (int y = 0; y < height; ++y) {

@@ -32,9 +32,12 @@ bool ColumnHasInk(const ScreenPixels& pixels, const Rgb& background, int x, cons
 std::optional<InkSpan> InkAcross(const ScreenPixels& pixels, const Rgb& background,
                                  const PixelArea& area);
 
-// The text on one line in black in `font` on `background`, at the top left corner of a
-// picture just large enough.
-ScreenPixels DrawnText(std::string_view text, HFONT font, const Rgb& background);
+enum class TextLook { Enabled, Disabled };
+
+// The text on one line in `font` on `background`, at the top left corner of a picture just
+// large enough: in black, or embossed in grey as the system draws the text of a disabled
+// control, which comes out narrower at some sizes.
+ScreenPixels DrawnText(std::string_view text, HFONT font, const Rgb& background, TextLook look);
 
 // The system's button face, the background of the program's controls.
 Rgb ButtonFace();
