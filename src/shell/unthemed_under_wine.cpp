@@ -15,8 +15,8 @@ bool RunningUnderWine() {
 }  // namespace
 
 void KeepDesignFontUnderWine(HWND button) {
-  // A class name that no theme has leaves the control without one. Windows' usual empty names
-  // would not do: Wine cannot store an empty name and keeps the theme.
+  // A class name that no theme has leaves the control without one; given Windows' usual empty
+  // names instead, Wine keeps drawing it themed.
   if (RunningUnderWine()) SetWindowTheme(button, L" ", L" ");
 }
 
