@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
             "VeraWithoutDejaVu", {u"Tahoma", u"Bitstream Vera Sans"}, u"Bitstream Vera Sans"},
         FamilyCase{"TahomaLast", {u"Liberation Sans", u"Tahoma"}, u"Tahoma"},
         FamilyCase{"NoneOfThemLeavesTheDesignFamilyToTheSystem", {u"Liberation Sans"}, u"Verdana"}),
-    [](const testing::TestParamInfo<FamilyCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FamilyCase>& family_case) {
+      return std::string(family_case.param.name);
+    });
 
 }  // namespace
