@@ -10,6 +10,7 @@
 #include "platform/win32/wide_text.h"
 #include "shell/overlap.h"
 #include "shell/tab_order.h"
+#include "shell/unthemed_under_wine.h"
 
 namespace shell {
 namespace {
@@ -154,6 +155,10 @@ void ControlWindows::Create(forms::Control& form, HWND top_level) {
     windows_[control] = window;
     controls_[window] = control;
     ApplyInitialState(*control, window);
+    if (control->kind() == ControlKind::GroupBox || control->kind() == ControlKind::Button ||
+        control->kind() == ControlKind::RadioButton) {
+      KeepDesignFontUnderWine(window);
+    }
     control->BindPeer(this);
   }
   for (forms::Control* control : form.descendants()) {
