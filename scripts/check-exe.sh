@@ -4,7 +4,7 @@
 set -euo pipefail
 exe=${1:?usage: check-exe.sh MorvekYandor.exe}
 objdump=x86_64-w64-mingw32-objdump
-allowed="kernel32.dll user32.dll gdi32.dll comctl32.dll shell32.dll msvcrt.dll"
+allowed="kernel32.dll user32.dll gdi32.dll comctl32.dll shell32.dll uxtheme.dll msvcrt.dll"
 
 headers=$($objdump -p "$exe" | grep -v -E '^\s+reloc ')
 failures=0

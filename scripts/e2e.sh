@@ -2,8 +2,11 @@
 # Runs the end-to-end tests of a configured and built Windows build under Wine and Xvfb.
 #   scripts/e2e.sh BUILD_DIR [extra ctest arguments, e.g. -R GameWindowList]
 #   E2E_DPI=144 scripts/e2e.sh BUILD_DIR -R MainWindow   # on a 144 DPI screen (own prefix)
+#   E2E_PREFIX=untouched scripts/e2e.sh BUILD_DIR -R MainWindow  # in a new prefix as wineboot
+#                                                     # makes it, as players have theirs
 # Screenshots end up as PNG files in BUILD_DIR/e2e-artifacts; those of a run at another DPI
-# than 96 carry it in their names (settings-layout-144dpi.png).
+# than 96 carry it in their names (settings-layout-144dpi.png), those of a run in an untouched
+# prefix "-untouched" after that (settings-layout-144dpi-untouched.png).
 set -uo pipefail
 
 if [[ $# -lt 1 || ! -d $1 ]]; then
@@ -20,11 +23,21 @@ if [[ ! $E2E_DPI =~ ^[1-9][0-9]*$ ]]; then
   echo "e2e: E2E_DPI must be a whole number of dots per inch, not '$E2E_DPI'" >&2
   exit 2
 fi
+# The tests read E2E_PREFIX too, to name their pictures.
+export E2E_PREFIX=${E2E_PREFIX:-prepared}
+if [[ $E2E_PREFIX != prepared && $E2E_PREFIX != untouched ]]; then
+  echo "e2e: E2E_PREFIX must be 'prepared' or 'untouched', not '$E2E_PREFIX'" >&2
+  exit 2
+fi
 prefix="$build/wine-prefix"
 suffix=""
 if ((E2E_DPI != 96)); then
-  prefix="$build/wine-prefix-${E2E_DPI}dpi"
-  suffix="-${E2E_DPI}dpi"
+  prefix+="-${E2E_DPI}dpi"
+  suffix+="-${E2E_DPI}dpi"
+fi
+if [[ $E2E_PREFIX == untouched ]]; then
+  prefix+="-untouched"
+  suffix+="-untouched"
 fi
 
 # shellcheck source=scripts/wine-session.sh
@@ -33,7 +46,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh"
 trap wine_session_stop EXIT
 started=$(date +%s)
 
-wine_prefix_ready "$prefix" "$E2E_DPI" || {
+prepare_prefix=wine_prefix_ready
+[[ $E2E_PREFIX == untouched ]] && prepare_prefix=wine_prefix_untouched
+"$prepare_prefix" "$prefix" "$E2E_DPI" || {
   echo "e2e: cannot prepare the Wine prefix" >&2
   exit 1
 }
@@ -42,12 +57,13 @@ wine_session_start || exit 1
 
 mkdir -p "$artifacts"
 shopt -s nullglob
-# A whole run starts from no pictures of its DPI; a run of some tests (ctest arguments given)
-# leaves the others' pictures, and a run at another DPI keeps its own.
+# A whole run starts from no pictures of its DPI and prefix; a run of some tests (ctest
+# arguments given) leaves the others' pictures, and a run at another DPI or prefix keeps its own.
 if [[ $# -eq 0 ]]; then
   for picture in "$artifacts"/*.bmp "$artifacts"/*.png; do
     picture_suffix=""
-    [[ $picture =~ (-[0-9]+dpi)\.[a-z]+$ ]] && picture_suffix=${BASH_REMATCH[1]}
+    [[ $picture =~ (-[0-9]+dpi)?(-untouched)?\.[a-z]+$ ]] &&
+      picture_suffix=${BASH_REMATCH[1]}${BASH_REMATCH[2]}
     [[ $picture_suffix == "$suffix" ]] && rm -f "$picture"
   done
 fi
@@ -61,6 +77,6 @@ for bmp in "$artifacts"/*.bmp; do
 done
 
 summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -1)
-echo "e2e: ${summary:-no test result} at $E2E_DPI DPI (exit $status, $(($(date +%s) - started)) s," \
-  "artifacts in $artifacts)"
+echo "e2e: ${summary:-no test result} at $E2E_DPI DPI in the $E2E_PREFIX prefix" \
+  "(exit $status, $(($(date +%s) - started)) s, artifacts in $artifacts)"
 exit "$status"

@@ -22,7 +22,10 @@ cmake --build --preset mingw-release
 scripts/check-exe.sh build/mingw-release/src/shell/MorvekYandor.exe
 scripts/e2e.sh build/mingw-release
 echo "== The layout on a 144 DPI screen"
-E2E_DPI=144 scripts/e2e.sh build/mingw-release -R '^(MainWindow\.|Tray\.ARunThatEndsInTheTray)'
+E2E_DPI=144 scripts/e2e.sh build/mingw-release -R '^(MainWindow\.|Captions\.|Tray\.ARunThatEndsInTheTray)'
+echo "== The layout in a new Wine prefix as players have it (no fonts mapped, theme on), 96 and 144 DPI"
+E2E_PREFIX=untouched scripts/e2e.sh build/mingw-release -R '^(MainWindow|Captions)\.'
+E2E_PREFIX=untouched E2E_DPI=144 scripts/e2e.sh build/mingw-release -R '^(MainWindow|Captions)\.'
 echo "== The release package"
 scripts/package-test.sh build/mingw-release
 

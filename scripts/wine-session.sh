@@ -2,6 +2,9 @@
 # Source this file, then:
 #   wine_prefix_ready DIR [DPI]  # create or reuse a prepared prefix, export WINEPREFIX; a DPI
 #                                # other than 96 gives its screen that DPI (one DPI per prefix)
+#   wine_prefix_untouched DIR [DPI]  # a new prefix as wineboot makes it, as a player has one:
+#                                # no fonts mapped, theme on, no virtual desktop; only a DPI other
+#                                # than 96 is set, as winecfg would
 #   xvfb_start                   # headless X server on a free display, export DISPLAY
 #   wine_session_start           # keep one wineserver alive so each wine start is fast
 #   wine_session_stop            # stop wineserver and Xvfb (safe to call twice, use it in a trap)
@@ -65,6 +68,26 @@ wine_prefix_ready() {
   wineserver -k
   wineserver -w
   echo "$expected" >"$stamp"
+}
+
+wine_prefix_untouched() {
+  local dir=${1:-} dpi=${2:-96}
+  if [[ -z $dir ]]; then
+    echo "wine_prefix_untouched: prefix directory required" >&2
+    return 2
+  fi
+  # Never reused: what an earlier run left in it would no longer be a new prefix.
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  export WINEPREFIX
+  WINEPREFIX=$(cd "$dir" && pwd)
+  wineboot -i >/dev/null 2>&1 || return 1
+  if ((dpi != 96)); then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+      >/dev/null 2>&1 || return 1
+  fi
+  wineserver -k
+  wineserver -w
 }
 
 xvfb_start() {

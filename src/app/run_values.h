@@ -21,8 +21,8 @@ struct RunValues {
   std::int32_t RepeatCount = 0;
   std::int32_t RepeatCounter = 1;
 
-  // Tick k of the run is aimed at StartedAtMs + k × WaitMs, so timer lateness never adds up.
-  std::int64_t StartedAtMs = 0;
+  // Tick k of the run is aimed at StartedAtUs + k × WaitMs, so timer lateness never adds up.
+  std::int64_t StartedAtUs = 0;
   std::int64_t TicksDone = 0;
   // Whether the last key could not be delivered, so the status line says so until one is.
   bool DeliveryFailed = false;

@@ -26,9 +26,10 @@ inline constexpr Font kMinutes{.height = 8, .bold = true};
 inline constexpr Font kList{.height = 9, .bold = false};
 }  // namespace fonts
 
-// About 30 updates a second of the wait bar look smooth; as often as the system allows costs a
-// tenth of a core.
-inline constexpr int kWaitTickerMs = 30;
+// 25 updates a second of the wait bar look smooth, as film does; every update repaints the bar
+// and its seconds, and under Wine each repaint costs the server too, so faster costs CPU the eye
+// cannot use.
+inline constexpr int kWaitTickerMs = 40;
 
 // Only 1 counts as set.
 struct Flags {
@@ -101,7 +102,7 @@ class TYandor {
 
   forms::Timer Timer1{0, false};              // the repeat tick
   forms::Timer Timer3{kWaitTickerMs, false};  // the wait progress ticker
-  forms::Timer Timer4{1000, false};           // the delayed shutdown
+  forms::Timer Timer4{1000, false};           // the delayed shutdown, and its tries again
 
   // The virtual-key codes as decimal texts, parallel to the items of ComboBox1.
   const std::vector<std::u16string> ComboBox2 = KeyCodeTexts();

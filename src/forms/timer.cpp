@@ -2,9 +2,9 @@
 
 namespace forms {
 
-void Timer::SetInterval(int interval_ms) {
-  if (interval_ms_ == interval_ms) return;
-  interval_ms_ = interval_ms;
+void Timer::SetIntervalUs(std::int64_t interval_us) {
+  if (interval_us_ == interval_us) return;
+  interval_us_ = interval_us;
   Changed();
 }
 

@@ -35,8 +35,9 @@ class WindowSystem {
   virtual bool RunShutdown() = 0;
   virtual void Beep() = 0;
 
-  // A monotonic clock in milliseconds, for timing the run.
-  virtual std::int64_t NowMs() = 0;
+  // A monotonic clock in microseconds, for timing the run.
+  virtual std::int64_t NowUs() = 0;
+  std::int64_t NowMs() { return NowUs() / 1000; }
   // The user's decimal separator from the system's regional settings.
   virtual std::u16string DecimalSeparator() = 0;
 };

@@ -26,7 +26,8 @@ constexpr int kShutdownRetryMs = 10 * 1000;
 // A tick later than one wait and than this could not run in time (sleep, a stalled or busy
 // machine, a debugger). Lateness up to a few system timer ticks is the timer's own rounding,
 // which the schedule absorbs; a stall is not caught up with a burst of keys.
-constexpr std::int64_t kStallMinMs = 50;
+constexpr std::int64_t kStallMinUs = 50'000;
+constexpr std::int64_t kUsPerMs = 1000;
 
 // The options in the order they are tested; exactly one is chosen.
 void ReadEndAction(app::TYandor& form) {
@@ -102,7 +103,7 @@ void Start(app::TYandor& form) {
   app::ShowNotice(form, u"Yandor Başladı!", StartNotice(form));
   app::ApplyRunningLayout(form);
   form.Button1.SetText(kStopCaption);
-  run.StartedAtMs = form.window_system.NowMs();
+  run.StartedAtUs = form.window_system.NowUs();
   run.TicksDone = 0;
   form.Timer1.SetInterval(run.WaitMs);
   form.Timer1.SetEnabled(true);
@@ -144,10 +145,13 @@ void EndRun(app::TYandor& form) {
       AskTheGameToClose(form);
       break;
     case app::ShutDown:
-      // The run goes on: a later tick tries again until the system goes down.
+      // The run goes on, with no more keys: the shutdown timer tries again until the system
+      // goes down, and the repeat tick gives back the fine timer it needed.
+      form.Timer1.SetEnabled(false);
       StopWaitProgress(form);
       ShutDownNow(form);
-      form.Timer1.SetInterval(kShutdownRetryMs);
+      form.Timer4.SetInterval(kShutdownRetryMs);
+      form.Timer4.SetEnabled(true);
       break;
     case app::ShutDownLater:
       // The count is done; only the delayed shutdown (or Stop) is left, and no key is due.
@@ -178,22 +182,25 @@ void PostKey(app::TYandor& form) {
   form.run.DeliveryFailed = !delivered;
 }
 
+std::int64_t DueUs(const RunValues& run, std::int64_t tick) {
+  return run.StartedAtUs + tick * run.WaitMs * kUsPerMs;
+}
+
 // After a stall the schedule starts again from this tick, which sends the one key due.
 void RestartScheduleAfterAStall(app::TYandor& form) {
   RunValues& run = form.run;
-  const std::int64_t now = form.window_system.NowMs();
-  const std::int64_t late = now - (run.StartedAtMs + run.TicksDone * run.WaitMs);
-  if (late <= std::max<std::int64_t>(run.WaitMs, kStallMinMs)) return;
-  run.StartedAtMs = now;
+  const std::int64_t now = form.window_system.NowUs();
+  const std::int64_t late = now - DueUs(run, run.TicksDone);
+  if (late <= std::max(run.WaitMs * kUsPerMs, kStallMinUs)) return;
+  run.StartedAtUs = now;
   run.TicksDone = 0;
 }
 
 // Aims the next tick at its own due time, whatever the lateness of this one.
 void AimNextTick(app::TYandor& form) {
   const RunValues& run = form.run;
-  const std::int64_t next_due = run.StartedAtMs + (run.TicksDone + 1) * run.WaitMs;
-  const std::int64_t delay = std::max<std::int64_t>(1, next_due - form.window_system.NowMs());
-  form.Timer1.SetInterval(static_cast<int>(std::min<std::int64_t>(delay, run.WaitMs)));
+  const std::int64_t delay = DueUs(run, run.TicksDone + 1) - form.window_system.NowUs();
+  form.Timer1.SetIntervalUs(std::clamp<std::int64_t>(delay, 1, run.WaitMs * kUsPerMs));
 }
 
 }  // namespace
@@ -233,7 +240,7 @@ void ResumedFromSleep(app::TYandor& form) {
   const RunValues& run = form.run;
   if (!RunInProgress(form) || !form.Timer1.running() || run.RepeatCounter == run.RepeatCount)
     return;
-  if (form.window_system.NowMs() >= run.StartedAtMs + (run.TicksDone + 1) * run.WaitMs) {
+  if (form.window_system.NowUs() >= DueUs(run, run.TicksDone + 1)) {
     Timer1Timer(form);
     form.Timer1.Restart();
   }

@@ -1,7 +1,7 @@
 #pragma once
 // No exception may cross into the window system. Every entry from the message loop (the window
-// procedure and the keyboard handling before dispatch) runs through here: a handler that failed
-// leaves the window as it was and the message to the default handling.
+// procedure, the keyboard handling before dispatch, the repeat tick) runs through here: a handler
+// that failed leaves the window as it was and the message to the default handling.
 
 namespace shell {
 

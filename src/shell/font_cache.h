@@ -1,9 +1,11 @@
 #pragma once
-// One GDI font per distinct design font, alive as long as the window.
+// One GDI font per distinct design font, alive as long as the window, all in the one family
+// chosen at start-up from those installed.
 
 #include <windows.h>
 
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "forms/control.h"
@@ -12,7 +14,7 @@ namespace shell {
 
 class FontCache {
  public:
-  FontCache() = default;
+  FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
   ~FontCache();
@@ -21,6 +23,7 @@ class FontCache {
   HFONT Get(const forms::Font& font, int dpi);
 
  private:
+  std::u16string family_;
   std::map<std::tuple<int, bool, bool>, HFONT> fonts_;
 };
 

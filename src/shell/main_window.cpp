@@ -90,7 +90,8 @@ bool MainWindow::Create(app::TYandor& form) {
   form.Form.BindPeer(this);
   FitToForm();
   PlaceAtScreenCentre(window_);
-  timers_.Bind(window_, form.Timer1);
+  // Keys are due to the microsecond; the wait bar and the delayed shutdown need no such care.
+  if (!repeat_tick_.Bind(form.Timer1)) timers_.Bind(window_, form.Timer1);
   timers_.Bind(window_, form.Timer3);
   timers_.Bind(window_, form.Timer4);
   taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
@@ -104,15 +105,32 @@ bool MainWindow::Create(app::TYandor& form) {
 }
 
 int MainWindow::RunMessageLoop() {
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    const bool navigated = Guarded([&] { return OnNavigationKey(message); }, [] { return false; });
-    if (navigated || IsDialogMessageW(window_, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+  const HANDLE repeat_tick = repeat_tick_.handle();
+  const DWORD handles = repeat_tick != nullptr ? 1 : 0;
+  for (;;) {
+    // One message at a time, so a due key never waits behind a queue of them; input and paint
+    // are still served between keys, however short the wait.
+    const DWORD woken = MsgWaitForMultipleObjectsEx(handles, &repeat_tick, INFINITE, QS_ALLINPUT,
+                                                    MWMO_INPUTAVAILABLE);
+    if (woken == WAIT_OBJECT_0 && handles == 1) {
+      Guarded([&] { repeat_tick_.OnSignalled(); }, [] {});
+    } else if (!HandleNextMessage()) {
+      break;
+    }
   }
   if (IsWindow(window_)) DestroyWindow(window_);
   return 0;
+}
+
+bool MainWindow::HandleNextMessage() {
+  MSG message;
+  if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) return true;
+  if (message.message == WM_QUIT) return false;
+  const bool navigated = Guarded([&] { return OnNavigationKey(message); }, [] { return false; });
+  if (navigated || IsDialogMessageW(window_, &message)) return true;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+  return true;
 }
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -9,6 +9,7 @@
 #include "app/shell.h"
 #include "app/yandor.h"
 #include "shell/controls/child_windows.h"
+#include "shell/precise_timer.h"
 #include "shell/tray_icon.h"
 #include "shell/window_timers.h"
 
@@ -39,6 +40,8 @@ class MainWindow : public app::Shell, private forms::ControlPeer {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  // False once the message loop is to end.
+  bool HandleNextMessage();
   // Before dispatch: Tab, Enter and the arrow keys move through the controls as in a dialog.
   bool OnNavigationKey(const MSG& message);
 
@@ -70,6 +73,7 @@ class MainWindow : public app::Shell, private forms::ControlPeer {
   // The control that had the focus when the window was left.
   forms::Control* saved_focus_ = nullptr;
   WindowTimers timers_;
+  PreciseTimer repeat_tick_;
   TrayIcon tray_;
 };
 

@@ -131,7 +131,9 @@ TEST_F(GameWindowList, AWindowClosingDuringARefreshHidesNoOtherClient) {
   Program program;
   const MainWindowControls controls(program.window());
   const FlickeringClient flickering;
-  for (int refresh = 0; refresh < 300; ++refresh) {
+  // However fast the refreshes are, they go on until the other client has come and gone often.
+  for (int refresh = 0; refresh < 300 || (flickering.windows_opened() <= 30 && refresh < 3000);
+       ++refresh) {
     Click(controls.refresh_button);
     const auto items = ListItems(controls.game_list);
     ASSERT_NE(std::find(items.begin(), items.end(), "Sabit"), items.end())

@@ -266,6 +266,21 @@ TEST_F(RepeatRun, KeysKeepToTheirTimesOverALongRun) {
   EXPECT_LE(span, 2200);
 }
 
+// Waits shorter than the system's window timer (10 ms under Wine, 15.6 ms on Windows) are kept
+// too. About 200 ms expected; a key per window-timer tick would need a second or more.
+TEST_F(RepeatRun, KeysComeFasterThanTheWindowTimerCanTick) {
+  FakeClient game(kGame);
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = kGame, .wait_ms = 2, .count = 101});
+  PressStartStop(controls);
+  const auto keys = KeyDowns(game.WaitForEvents(100, std::chrono::seconds(5)));
+  ASSERT_EQ(keys.size(), 100u);
+  const double span = keys.back().t_ms - keys.front().t_ms;
+  std::cout << "[ timing ] key 1 to key 100: " << span << " ms (99 waits of 2 ms)\n";
+  EXPECT_LT(span, 600);
+}
+
 // The summary of a run that has a long way to go, and a picture of it.
 TEST_F(RepeatRun, RunningLayoutShowsWhatTheRunDoes) {
   FakeClient game("Şahin İğdır");

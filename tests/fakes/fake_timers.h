@@ -1,6 +1,7 @@
 #pragma once
-// Simulated window timers on the fake desktop's clock. With a granularity, every timer fires on
-// the first clock tick after its due time, as Windows' do.
+// Simulated timers on the fake desktop's clock. With a granularity, every timer fires on the
+// first clock tick after its due time, as Windows' window timers do; with a latency, every timer
+// fires that much after its due time, as a waitable timer's thread wakes up.
 
 #include <cstdint>
 #include <map>
@@ -12,8 +13,9 @@ namespace fakes {
 
 class FakeTimers : public forms::TimerPeer {
  public:
-  explicit FakeTimers(FakeWindowSystem& clock, std::int64_t granularity_us = 0)
-      : clock_(clock), granularity_us_(granularity_us) {}
+  explicit FakeTimers(FakeWindowSystem& clock, std::int64_t granularity_us = 0,
+                      std::int64_t latency_us = 0)
+      : clock_(clock), granularity_us_(granularity_us), latency_us_(latency_us) {}
 
   void Bind(forms::Timer& timer) { timer.BindPeer(this); }
   void TimerChanged(forms::Timer& timer) override;
@@ -28,6 +30,7 @@ class FakeTimers : public forms::TimerPeer {
 
   FakeWindowSystem& clock_;
   std::int64_t granularity_us_;
+  std::int64_t latency_us_;
   std::map<forms::Timer*, std::int64_t> due_us_;
 };
 

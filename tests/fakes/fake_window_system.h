@@ -52,7 +52,7 @@ class FakeWindowSystem : public platform::WindowSystem {
     return shutdown_starts;
   }
   void Beep() override { ++beeps; }
-  std::int64_t NowMs() override { return now_us / 1000; }
+  std::int64_t NowUs() override { return now_us; }
   std::u16string DecimalSeparator() override { return decimal_separator; }
 
  private:

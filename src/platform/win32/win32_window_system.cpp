@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/win32/monotonic_clock.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/windows_of_class.h"
 
@@ -82,15 +83,7 @@ bool Win32WindowSystem::RunShutdown() {
 
 void Win32WindowSystem::Beep() { MessageBeep(MB_OK); }
 
-std::int64_t Win32WindowSystem::NowMs() {
-  // GetTickCount64 moves in 15.6 ms steps; the performance counter is exact.
-  LARGE_INTEGER frequency;
-  LARGE_INTEGER counter;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&counter);
-  return counter.QuadPart / frequency.QuadPart * 1000 +
-         counter.QuadPart % frequency.QuadPart * 1000 / frequency.QuadPart;
-}
+std::int64_t Win32WindowSystem::NowUs() { return MonotonicMicroseconds(); }
 
 std::u16string Win32WindowSystem::DecimalSeparator() {
   wchar_t separator[LOCALE_NAME_MAX_LENGTH];

@@ -2,6 +2,7 @@
 
 #include "forms/controls.h"
 #include "shell/controls/control_window.h"
+#include "shell/unthemed_under_wine.h"
 
 namespace shell {
 
@@ -11,6 +12,7 @@ class ButtonWindow : public ControlWindow {
       : ControlWindow(button, host), button_(button) {}
   void Create(const CreateArgs& args) {
     CreateChild(args, {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0});
+    KeepDesignFontUnderWine(hwnd());
   }
   void OnCommand(UINT code) override {
     if (code == BN_CLICKED) button_.Click();

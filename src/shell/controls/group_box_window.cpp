@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "shell/unthemed_under_wine.h"
+
 namespace shell {
 namespace {
 
@@ -33,6 +35,7 @@ LRESULT CALLBACK ForwardToTopLevel(HWND window, UINT message, WPARAM wparam, LPA
 
 void GroupBoxWindow::Create(const CreateArgs& args) {
   CreateChild(args, {L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT});
+  KeepDesignFontUnderWine(hwnd());
   SetWindowSubclass(hwnd(), ForwardToTopLevel, 1, reinterpret_cast<DWORD_PTR>(host().top_level));
 }
 

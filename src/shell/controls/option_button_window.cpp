@@ -2,10 +2,13 @@
 
 #include <commctrl.h>
 
+#include "shell/unthemed_under_wine.h"
+
 namespace shell {
 
 void OptionButtonWindow::Create(const CreateArgs& args) {
   CreateChild(args, {L"BUTTON", BS_RADIOBUTTON, 0});
+  KeepDesignFontUnderWine(hwnd());
   // The dialog manager's arrow keys on other controls keep to the group this opens.
   if (option_.Group().front() == &option_) SetStyle(Style() | WS_GROUP);
   OnCheckedChanged();

@@ -38,6 +38,8 @@ std::string PictureName(std::string_view stem, std::string_view extension) {
   std::string name(stem);
   const int dpi = ExpectedDpi();
   if (dpi != USER_DEFAULT_SCREEN_DPI) name += "-" + std::to_string(dpi) + "dpi";
+  const char* prefix = std::getenv("E2E_PREFIX");
+  if (prefix != nullptr && std::string_view(prefix) == "untouched") name += "-untouched";
   return name + std::string(extension);
 }
 

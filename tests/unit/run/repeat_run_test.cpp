@@ -234,6 +234,21 @@ TEST_F(RunTest, ALookAlikeWindowOfAnotherClassGetsNothing) {
   EXPECT_EQ(desktop.posted.size(), 3u);
 }
 
+TEST_F(RunTest, KeysEveryMillisecondStayOnTimeWhenEachWakeUpIsLate) {
+  fakes::FakeTimers late{desktop, 0, 300};  // each wake-up 0.3 ms after its due time
+  game = OpenClient(u"A");
+  app::TYandor& f = Create();
+  late.Bind(f.Timer1);
+  Choose(u"SOL");
+  Type(f.Edit1, u"1");
+  Type(f.Edit2, u"10001");
+  f.Button1.Click();
+  late.AdvanceMs(10000);
+  EXPECT_EQ(PostedKeys().size(), 9999u) << "the last key is due at 10 s and comes 0.3 ms later";
+  late.AdvanceMs(1);
+  EXPECT_EQ(PostedKeys().size(), 10000u) << "lateness must not add up over the keys";
+}
+
 TEST_F(RunTest, KeysStayOnTimeWhenTheTimerRoundsToTheSystemTick) {
   fakes::FakeTimers coarse{desktop, 15625};
   desktop.now_us += 3700;  // Start falls between two system ticks

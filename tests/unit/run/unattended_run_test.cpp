@@ -61,6 +61,7 @@ TEST_F(RunTest, ShutdownAtTheCountIsTriedAgainEveryTenSeconds) {
   EXPECT_EQ(desktop.shutdowns, 1);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
   EXPECT_FALSE(f.Timer3.running()) << "no key is due: the wait bar rests";
+  EXPECT_FALSE(f.Timer1.running()) << "nor the repeat tick";
   timers.AdvanceMs(9999);
   EXPECT_EQ(desktop.shutdowns, 1);
   timers.AdvanceMs(1);
