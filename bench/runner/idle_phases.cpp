@@ -4,7 +4,6 @@
 #include <string>
 #include <thread>
 
-#include "bench_paths.h"
 #include "child_process.h"
 #include "fake_client.h"
 #include "memory_counters.h"
@@ -22,7 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char kProgramProcess[] = "MorvekYandor.exe";
-constexpr char kBaselineProcess[] = "baseline_window.exe";
 // Tells the script to sample the wineserver alone.
 constexpr char kWineserverOnly[] = "-";
 constexpr char kClientTitle[] = "Morvek Bench Idle";
@@ -53,6 +51,16 @@ void MarkMemory(const std::string& name, const char* process, DWORD process_id) 
   std::this_thread::sleep_for(500ms);
 }
 
+// A run at `wait_ms` with a count it cannot reach, sampled, then stopped.
+void SampleRun(const ProgramControls& controls, const std::string& phase, int wait_ms,
+               std::chrono::seconds length) {
+  StartRun(controls, kClientTitle, wait_ms, kLongCount);
+  Settle();
+  SamplePhase(phase, kProgramProcess, length);
+  StopRun(controls);
+  if (!WaitForRunEnd(controls, 5s)) throw std::runtime_error("Stop did not end the run");
+}
+
 }  // namespace
 
 void RunBackgroundPhases(int slices, std::chrono::seconds each) {
@@ -69,11 +77,7 @@ void RunProgramIdlePhases(std::chrono::seconds each) {
   Settle();
   SamplePhase("idle-settings", kProgramProcess, each);
 
-  StartRun(controls, kClientTitle, 500, kLongCount);
-  Settle();
-  SamplePhase("idle-run", kProgramProcess, each);
-  StopRun(controls);
-  if (!WaitForRunEnd(controls, 5s)) throw std::runtime_error("Stop did not end the run");
+  SampleRun(controls, "run-shown-500", 500, each);
 
   e2e::Send(program.window(), WM_SYSCOMMAND, SC_MINIMIZE);
   if (!e2e::WaitUntil([&] { return !IsWindowVisible(program.window()); })) {
@@ -81,20 +85,22 @@ void RunProgramIdlePhases(std::chrono::seconds each) {
   }
   Settle();
   SamplePhase("idle-tray", kProgramProcess, each);
+  SampleRun(controls, "run-tray-500", 500, each);
+  SampleRun(controls, "run-tray-10", 10, each);
   MarkMemory("program", kProgramProcess, program.process_id());
 }
 
-void RunBaselineIdlePhase(std::chrono::seconds length) {
-  e2e::Process baseline(BaselineExe(), {});
+void RunYardstickIdlePhase(const Yardstick& yardstick, std::chrono::seconds length) {
+  e2e::Process process(yardstick.exe, {});
   const HWND window =
-      e2e::WaitForTopWindow({.window_class = "MorvekBenchBaseline", .process_id = baseline.id()});
+      e2e::WaitForTopWindow({.window_class = yardstick.window_class, .process_id = process.id()});
   e2e::WaitUntil([&] { return IsWindowVisible(window); });
   e2e::Send(window, WM_NULL);
   Settle();
-  SamplePhase("idle-baseline", kBaselineProcess, length);
-  MarkMemory("baseline", kBaselineProcess, baseline.id());
+  SamplePhase("idle-" + yardstick.name, yardstick.process.c_str(), length);
+  MarkMemory(yardstick.name, yardstick.process.c_str(), process.id());
   PostMessageW(window, WM_CLOSE, 0, 0);
-  baseline.WaitForExit(5s);
+  process.WaitForExit(5s);
 }
 
 }  // namespace bench
