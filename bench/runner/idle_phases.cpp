@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "child_process.h"
@@ -32,14 +33,14 @@ void Settle() { std::this_thread::sleep_for(2s); }
 
 // The script samples on reading each mark; the pause after the last one gives it time to do so
 // before the state changes.
-void SamplePhase(const std::string& phase, const char* process, std::chrono::seconds length) {
+void SamplePhase(const std::string& phase, std::string_view process, std::chrono::seconds length) {
   Mark(phase, "begin", process);
   std::this_thread::sleep_for(length);
   Mark(phase, "end", process);
   std::this_thread::sleep_for(500ms);
 }
 
-void MarkMemory(const std::string& name, const char* process, DWORD process_id) {
+void MarkMemory(const std::string& name, std::string_view process, DWORD process_id) {
   Mark("memory-" + name, "at", process);
   if (const auto memory = QueryMemory(process_id)) {
     Result("private_bytes_" + name, memory->private_bytes);
@@ -79,10 +80,7 @@ void RunProgramIdlePhases(std::chrono::seconds each) {
 
   SampleRun(controls, "run-shown-500", 500, each);
 
-  e2e::Send(program.window(), WM_SYSCOMMAND, SC_MINIMIZE);
-  if (!e2e::WaitUntil([&] { return !IsWindowVisible(program.window()); })) {
-    throw std::runtime_error("minimised, the window did not go to the tray");
-  }
+  HideInTray(program.window());
   Settle();
   SamplePhase("idle-tray", kProgramProcess, each);
   SampleRun(controls, "run-tray-500", 500, each);
@@ -97,8 +95,8 @@ void RunYardstickIdlePhase(const Yardstick& yardstick, std::chrono::seconds leng
   e2e::WaitUntil([&] { return IsWindowVisible(window); });
   e2e::Send(window, WM_NULL);
   Settle();
-  SamplePhase("idle-" + yardstick.name, yardstick.process.c_str(), length);
-  MarkMemory(yardstick.name, yardstick.process.c_str(), process.id());
+  SamplePhase("idle-" + yardstick.name, yardstick.process, length);
+  MarkMemory(yardstick.name, yardstick.process, process.id());
   PostMessageW(window, WM_CLOSE, 0, 0);
   process.WaitForExit(5s);
 }

@@ -5,8 +5,6 @@
 #include <thread>
 
 #include "fake_client.h"
-#include "messages.h"
-#include "polling.h"
 #include "program.h"
 #include "program_controls.h"
 
@@ -22,12 +20,7 @@ KeyTiming MeasureKeyTiming(int wait_ms, int posts, WindowState state) {
   e2e::FakeClient client(kClientTitle);
   e2e::Program program;
   const ProgramControls controls(program.window());
-  if (state == WindowState::kInTray) {
-    e2e::Send(program.window(), WM_SYSCOMMAND, SC_MINIMIZE);
-    if (!e2e::WaitUntil([&] { return !IsWindowVisible(program.window()); })) {
-      throw std::runtime_error("minimised, the window did not go to the tray");
-    }
-  }
+  if (state == WindowState::kInTray) HideInTray(program.window());
 
   const double clicked_ms = StartRun(controls, kClientTitle, wait_ms, posts + 1);
   // Asleep while the keys come: reading the log meanwhile would compete with the run for the CPU.
