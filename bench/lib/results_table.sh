@@ -59,7 +59,8 @@ judge_against_probe() {
   awk "BEGIN { exit !($drift > $drift_limit) }" && missed+=(drift)
   goal="p99 ≤ $(calc "$p99_limit") ms, \|drift\| ≤ $(calc "$drift_limit") ms (1.2× probe, at most 2 ms)"
   met="met"
-  [[ ${#missed[@]} -eq 0 ]] || met="**not met** ($(echo "${missed[*]}" | sed 's/ /, /'))"
+  local missed_list="${missed[*]}"
+  [[ ${#missed[@]} -eq 0 ]] || met="**not met** (${missed_list// /, })"
 }
 
 # The probe, then the program shown and in the tray, at WAIT under the conditions PREFIX names
