@@ -1,6 +1,7 @@
 // The platform's limit for a key every N ms: the barest loop that can aim wake-ups at
 // start + k × wait, a waitable timer waited on together with the message queue, as a program's
-// message loop would. Writes how it went to a file for the benchmark runner:
+// message loop would, under the program's rule for stalls. Writes how it went to a file for the
+// benchmark runner:
 //
 //   timer_probe WAIT_MS WAKEUPS OUT_PATH
 //
@@ -9,6 +10,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -16,6 +18,8 @@
 
 namespace {
 
+// A wake-up later than this and than one wait is a stall (src/run/repeat_run.cpp).
+constexpr long kStallMinMs = 50;
 // Windows 10 1803 and later; the headers of this toolchain do not name it yet.
 constexpr DWORD kHighResolutionTimer = 0x00000002;
 
@@ -77,10 +81,19 @@ int wmain(int argc, wchar_t** argv) {
   // Stamped first and written after: file output between wake-ups would be measured too.
   std::vector<LONGLONG> stamps;
   stamps.reserve(static_cast<std::size_t>(wakeups));
-  const LONGLONG start = Ticks();
-  for (long k = 1; k <= wakeups; ++k) {
-    SleepUntil(timer, start + k * wait_ms * ticks_per_second / 1000, ticks_per_second);
-    stamps.push_back(Ticks());
+  const LONGLONG stall_ticks = std::max(wait_ms, kStallMinMs) * ticks_per_second / 1000;
+  LONGLONG origin = Ticks();
+  for (long k = 1; static_cast<long>(stamps.size()) < wakeups; ++k) {
+    const LONGLONG due = origin + k * wait_ms * ticks_per_second / 1000;
+    SleepUntil(timer, due, ticks_per_second);
+    const LONGLONG now = Ticks();
+    stamps.push_back(now);
+    // The program's rule: lateness up to one wait (and at least kStallMinMs) is caught up; a
+    // longer stall restarts the schedule from here instead of ending in a burst of wake-ups.
+    if (now - due > stall_ticks) {
+      origin = now;
+      k = 0;
+    }
   }
   CloseHandle(timer.handle);
 
