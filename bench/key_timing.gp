@@ -1,30 +1,45 @@
-# Key timing at the game client, one line per wait: above, each interval's difference from the
-# wait; below, the cumulative drift of each key from where its count puts it.
-#   gnuplot -e "data='DIR'; out='FILE.png'; limit=GRANULARITY_MS" bench/key_timing.gp
-# DIR holds keys-WAIT.dat files: key index, seconds since the first key, interval - wait (ms,
-# "?" for the first key), drift (ms).
+# Key timing at the game client against the waitable-timer probe, one row of panels per wait:
+# left, each interval's difference from the wait; right, the cumulative drift of each key from
+# where its count puts it. The last row is the busy wait, with every core kept busy.
+#   gnuplot -e "data='DIR'; out='FILE.png'; waits='1 2 5'; busy_wait='50'" bench/key_timing.gp
+# DIR holds keys-SERIES-WAIT.dat files (SERIES probe, shown, hidden, and busy_ before each):
+# index, seconds since the first event, interval - wait (ms, "?" for the first), drift (ms).
 
-set terminal pngcairo size 1000,760 font "DejaVu Sans,10"
+goal = 2
+rows = words(waits) + 1
+set terminal pngcairo size 1400,(300 * rows + 60) font "DejaVu Sans,9"
 set output out
 set datafile missing "?"
-set key outside right top vertical
+set key inside right top vertical opaque
 set grid
-set multiplot layout 2,1 title sprintf("Morvek Yandor key timing at the client (timer granularity %.2f ms)", limit)
+set xlabel "time since the first key (s)" offset 0,0.5
 
-waits = "10 50 500"
-file(w) = sprintf("%s/keys-%s.dat", data, w)
-label(w) = sprintf("wait %s ms", w)
+# The probe last, on top: it is the line the others are judged against.
+series = "shown hidden probe"
+file(prefix, s, w) = sprintf("%s/keys-%s%s-%s.dat", data, prefix, s, w)
+colour(s) = s eq "probe" ? "black" : (s eq "shown" ? "#1f77b4" : "#e6550d")
+label(s) = s eq "probe" ? "probe" : (s eq "shown" ? "program, shown" : "program, in the tray")
 
-set ylabel "interval − wait (ms)"
-set xlabel "time since the first key (s)"
-set autoscale y
-plot for [w in waits] file(w) using 2:3 with linespoints pt 7 ps 0.4 title label(w), \
-     limit with lines dt 2 lc "gray40" title "± one granularity", \
-     -limit with lines dt 2 lc "gray40" notitle
+set multiplot layout rows,2 title \
+  "Morvek Yandor key timing at the client against a bare waitable timer (dashed: ± 2 ms goal)"
 
-set ylabel "cumulative drift (ms)"
-plot for [w in waits] file(w) using 2:4 with linespoints pt 7 ps 0.4 title label(w), \
-     limit with lines dt 2 lc "gray40" title "± one granularity", \
-     -limit with lines dt 2 lc "gray40" notitle
+do for [i = 1:rows] {
+  prefix = i < rows ? "" : "busy_"
+  w = i < rows ? word(waits, i) : busy_wait
+  heading = i < rows ? sprintf("wait %s ms", w) : sprintf("wait %s ms, every core busy", w)
+
+  set title heading . ": interval − wait"
+  set ylabel "ms"
+  plot for [s in series] file(prefix, s, w) using 2:3 with linespoints pt 7 ps 0.3 \
+         lc rgb colour(s) title label(s), \
+       goal with lines dt 2 lc "gray40" notitle, \
+       -goal with lines dt 2 lc "gray40" notitle
+
+  set title heading . ": cumulative drift"
+  plot for [s in series] file(prefix, s, w) using 2:4 with linespoints pt 7 ps 0.3 \
+         lc rgb colour(s) title label(s), \
+       goal with lines dt 2 lc "gray40" notitle, \
+       -goal with lines dt 2 lc "gray40" notitle
+}
 
 unset multiplot

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Measures the program under Wine in a private Xvfb against a minimal window program of ours:
-# key timing, idle CPU, start-up, memory, size and game-window discovery. Writes
+# Measures the program under Wine in a private Xvfb against window programs and a timer probe of
+# ours: key timing, idle CPU, start-up, memory, size and game-window discovery. Writes
 # bench/results/latest.md and bench/results/key-timing.png and prints the table.
 #   bench/run.sh
 # BENCH_IDLE_SECONDS shortens the idle phases (default 30) when trying changes out.
@@ -89,10 +89,10 @@ handle_line() {
       ;;
     RESULT) result[$phase]=$edge ;;
     KEY)
-      # wait index seconds interval-error drift
-      local fields
-      read -r _ fields <<<"$1"
-      echo "${fields#* }" >>"$data/keys-$phase.dat"
+      # series wait index seconds interval-error drift
+      local point
+      read -r _ _ _ point <<<"$1"
+      echo "$point" >>"$data/keys-$phase-$edge.dat"
       ;;
     PHASE) echo "bench: measuring $phase" ;;
     ERROR) errors+=("${1#ERROR }") ;;
@@ -106,13 +106,13 @@ while IFS= read -r line; do
   line=${line%$'\r'}
   echo "$line" >>"$data/runner.log"
   handle_line "$line"
-done < <(timeout -k 10 480 wine "$build/bench/bench_runner.exe" --idle-seconds "$idle_seconds" \
+done < <(timeout -k 10 720 wine "$build/bench/bench_runner.exe" --idle-seconds "$idle_seconds" \
   2>"$data/runner.stderr")
 wait $! || errors+=("runner exited with status $? (stderr in $data/runner.stderr)")
 
 exe_bytes=$(stat -c %s "$build/src/shell/MorvekYandor.exe" 2>/dev/null || true)
 
-gnuplot -e "data='$data'; out='$results/key-timing.png'; limit=${result[timer_granularity_ms]:-10}" \
+gnuplot -e "data='$data'; out='$results/key-timing.png'; waits='$BENCH_WAITS'; busy_wait='$BENCH_BUSY_WAIT'" \
   "$bench/key_timing.gp" 2>"$data/gnuplot.log" || errors+=("gnuplot failed: $(<"$data/gnuplot.log")")
 
 {

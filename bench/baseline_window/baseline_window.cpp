@@ -1,59 +1,9 @@
-// The yardstick for start-up, memory and idle cost: the least a window program can be. A plain
-// window of the program's client size, centred, with two static controls and a message loop.
+// The yardstick for start-up, memory and idle cost: the least a window program can be.
 
-#include <windows.h>
-
-namespace {
-
-constexpr wchar_t kClassName[] = L"MorvekBenchBaseline";
-constexpr int kClientWidth = 446;
-constexpr int kClientHeight = 284;
-
-LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
-}
-
-void AddLabel(HWND parent, HINSTANCE instance, const wchar_t* text, int top) {
-  HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE, 12, top, 300, 16, parent,
-                               nullptr, instance, nullptr);
-  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
-}
-
-}  // namespace
+#include "yardstick_window.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = WindowProcedure;
-  window_class.hInstance = instance;
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  window_class.lpszClassName = kClassName;
-  if (!RegisterClassExW(&window_class)) return 1;
-
-  constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  RECT frame{0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, style, FALSE, 0);
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  HWND window = CreateWindowExW(0, kClassName, L"Bench Baseline", style,
-                                (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
-                                nullptr, nullptr, instance, nullptr);
-  if (!window) return 1;
-  AddLabel(window, instance, L"Bench baseline window", 12);
-  AddLabel(window, instance, L"Nothing happens here.", 32);
-  ShowWindow(window, show);
-  UpdateWindow(window);
-
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return 0;
+  const HWND window =
+      bench::CreateYardstickWindow(instance, L"MorvekBenchBaseline", L"Bench Baseline");
+  return window ? bench::ShowAndRun(window, show) : 1;
 }

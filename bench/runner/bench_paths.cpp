@@ -21,6 +21,12 @@ std::wstring WindowsPath(std::string_view path) {
 
 std::wstring BaselineExe() { return WindowsPath(BENCH_BASELINE_EXE); }
 
+std::wstring FloorExe() { return WindowsPath(BENCH_FLOOR_EXE); }
+
+std::wstring TimerProbeExe() { return WindowsPath(BENCH_TIMER_PROBE_EXE); }
+
+std::wstring BusyLoopExe() { return WindowsPath(BENCH_BUSY_LOOP_EXE); }
+
 std::wstring WindowCrowdExe() { return WindowsPath(BENCH_CROWD_EXE); }
 
 }  // namespace bench

@@ -6,6 +6,9 @@
 namespace bench {
 
 std::wstring BaselineExe();
+std::wstring FloorExe();
+std::wstring TimerProbeExe();
+std::wstring BusyLoopExe();
 std::wstring WindowCrowdExe();
 
 }  // namespace bench

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 
-#include "bench_paths.h"
 #include "child_process.h"
 #include "fake_client.h"
 #include "memory_counters.h"
@@ -22,7 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char kProgramProcess[] = "MorvekYandor.exe";
-constexpr char kBaselineProcess[] = "baseline_window.exe";
 // Tells the script to sample the wineserver alone.
 constexpr char kWineserverOnly[] = "-";
 constexpr char kClientTitle[] = "Morvek Bench Idle";
@@ -34,14 +33,14 @@ void Settle() { std::this_thread::sleep_for(2s); }
 
 // The script samples on reading each mark; the pause after the last one gives it time to do so
 // before the state changes.
-void SamplePhase(const std::string& phase, const char* process, std::chrono::seconds length) {
+void SamplePhase(const std::string& phase, std::string_view process, std::chrono::seconds length) {
   Mark(phase, "begin", process);
   std::this_thread::sleep_for(length);
   Mark(phase, "end", process);
   std::this_thread::sleep_for(500ms);
 }
 
-void MarkMemory(const std::string& name, const char* process, DWORD process_id) {
+void MarkMemory(const std::string& name, std::string_view process, DWORD process_id) {
   Mark("memory-" + name, "at", process);
   if (const auto memory = QueryMemory(process_id)) {
     Result("private_bytes_" + name, memory->private_bytes);
@@ -51,6 +50,16 @@ void MarkMemory(const std::string& name, const char* process, DWORD process_id) 
     Error("memory-" + name, "GetProcessMemoryInfo failed");
   }
   std::this_thread::sleep_for(500ms);
+}
+
+// A run at `wait_ms` with a count it cannot reach, sampled, then stopped.
+void SampleRun(const ProgramControls& controls, const std::string& phase, int wait_ms,
+               std::chrono::seconds length) {
+  StartRun(controls, kClientTitle, wait_ms, kLongCount);
+  Settle();
+  SamplePhase(phase, kProgramProcess, length);
+  StopRun(controls);
+  if (!WaitForRunEnd(controls, 5s)) throw std::runtime_error("Stop did not end the run");
 }
 
 }  // namespace
@@ -69,32 +78,27 @@ void RunProgramIdlePhases(std::chrono::seconds each) {
   Settle();
   SamplePhase("idle-settings", kProgramProcess, each);
 
-  StartRun(controls, kClientTitle, 500, kLongCount);
-  Settle();
-  SamplePhase("idle-run", kProgramProcess, each);
-  StopRun(controls);
-  if (!WaitForRunEnd(controls, 5s)) throw std::runtime_error("Stop did not end the run");
+  SampleRun(controls, "run-shown-500", 500, each);
 
-  e2e::Send(program.window(), WM_SYSCOMMAND, SC_MINIMIZE);
-  if (!e2e::WaitUntil([&] { return !IsWindowVisible(program.window()); })) {
-    throw std::runtime_error("minimised, the window did not go to the tray");
-  }
+  HideInTray(program.window());
   Settle();
   SamplePhase("idle-tray", kProgramProcess, each);
+  SampleRun(controls, "run-tray-500", 500, each);
+  SampleRun(controls, "run-tray-10", 10, each);
   MarkMemory("program", kProgramProcess, program.process_id());
 }
 
-void RunBaselineIdlePhase(std::chrono::seconds length) {
-  e2e::Process baseline(BaselineExe(), {});
+void RunYardstickIdlePhase(const Yardstick& yardstick, std::chrono::seconds length) {
+  e2e::Process process(yardstick.exe, {});
   const HWND window =
-      e2e::WaitForTopWindow({.window_class = "MorvekBenchBaseline", .process_id = baseline.id()});
+      e2e::WaitForTopWindow({.window_class = yardstick.window_class, .process_id = process.id()});
   e2e::WaitUntil([&] { return IsWindowVisible(window); });
   e2e::Send(window, WM_NULL);
   Settle();
-  SamplePhase("idle-baseline", kBaselineProcess, length);
-  MarkMemory("baseline", kBaselineProcess, baseline.id());
+  SamplePhase("idle-" + yardstick.name, yardstick.process, length);
+  MarkMemory(yardstick.name, yardstick.process, process.id());
   PostMessageW(window, WM_CLOSE, 0, 0);
-  baseline.WaitForExit(5s);
+  process.WaitForExit(5s);
 }
 
 }  // namespace bench

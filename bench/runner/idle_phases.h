@@ -4,15 +4,19 @@
 
 #include <chrono>
 
+#include "yardsticks.h"
+
 namespace bench {
 
 // Nothing of ours running, in `slices` back-to-back slices: what the prefix's own services cost
 // the wineserver, and how much that varies.
 void RunBackgroundPhases(int slices, std::chrono::seconds each);
-// One program instance through three states: the settings layout, a run at 500 ms, and hidden
-// in the tray after the run is stopped. Ends with a memory mark for the whole lifetime.
+// One program instance through its states: the settings layout, a run at 500 ms on screen,
+// hidden in the tray after the run is stopped, and runs at 500 and 10 ms in the tray. Ends with
+// a memory mark for the whole lifetime.
 void RunProgramIdlePhases(std::chrono::seconds each);
-// The baseline window, idle for as long, then its memory mark.
-void RunBaselineIdlePhase(std::chrono::seconds length);
+
+// A yardstick window, idle for as long, then its memory mark.
+void RunYardstickIdlePhase(const Yardstick& yardstick, std::chrono::seconds length);
 
 }  // namespace bench

@@ -60,6 +60,13 @@ double StartRun(const ProgramControls& controls, std::string_view game_title, in
   return clicked_ms;
 }
 
+void HideInTray(HWND main_window) {
+  e2e::Send(main_window, WM_SYSCOMMAND, SC_MINIMIZE);
+  if (!e2e::WaitUntil([&] { return !IsWindowVisible(main_window); })) {
+    throw std::runtime_error("minimised, the window did not go to the tray");
+  }
+}
+
 void StopRun(const ProgramControls& controls) { e2e::Click(controls.start_button); }
 
 bool WaitForRunEnd(const ProgramControls& controls, std::chrono::milliseconds timeout) {

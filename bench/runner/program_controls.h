@@ -29,6 +29,8 @@ struct ProgramControls {
 // moment of the click on Start (e2e::MonotonicNowMs).
 double StartRun(const ProgramControls& controls, std::string_view game_title, int wait_ms,
                 int count);
+// Minimises the main window, which sends it to the tray; throws std::runtime_error if it stays.
+void HideInTray(HWND main_window);
 // Presses Stop during a run.
 void StopRun(const ProgramControls& controls);
 // True once Start shows its caption again, which it does when the run is over.

@@ -5,6 +5,11 @@
 #include <cstdio>
 
 namespace bench {
+namespace {
+
+int errors = 0;
+
+}  // namespace
 
 void EmitLine(std::string_view line) {
   // Straight to the handle: no C runtime buffer to forget to flush and no "\r\n" translation.
@@ -28,7 +33,10 @@ void Error(std::string_view phase, std::string_view what) {
     if (c == '\n' || c == '\r') c = ' ';
   }
   EmitLine(line);
+  ++errors;
 }
+
+int ErrorCount() { return errors; }
 
 std::string Number(double value) {
   char text[64];

@@ -4,9 +4,10 @@
 //
 //   MARK idle-settings begin MorvekYandor.exe   sample this process now
 //   RESULT timer_granularity_ms 10.240          one measured number
-//   KEY 50 12 0.600 0.310 1.220                 wait, key index, seconds since the first key,
-//                                               interval - wait (ms, "?" for the first), drift (ms)
-//   ERROR discovery no top-level window ...     a phase failed; the others still run
+//   KEY shown 50 12 0.600 0.310 1.220           series, wait, index, seconds since the first
+//                                               event, interval - wait (ms, "?" for the first),
+//                                               drift (ms)
+//   ERROR discovery no top-level window ...     a measurement failed; the others still run
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ void EmitLine(std::string_view line);
 void Mark(std::string_view phase, std::string_view edge, std::string_view process);
 void Result(std::string_view name, double value);
 void Error(std::string_view phase, std::string_view what);
+// How many ERROR lines were written.
+int ErrorCount();
 
 // Fixed-point text with three decimals, as every number in the output is written.
 std::string Number(double value);

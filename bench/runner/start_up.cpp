@@ -5,20 +5,24 @@
 #include <thread>
 #include <vector>
 
-#include "bench_paths.h"
 #include "child_process.h"
 #include "monotonic_clock.h"
 #include "paths.h"
 #include "program_controls.h"
 #include "stats.h"
 #include "top_windows.h"
+#include "yardsticks.h"
 
 namespace bench {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::string_view kBaselineWindowClass = "MorvekBenchBaseline";
+struct Starter {
+  std::wstring exe;
+  std::string_view window_class;
+  std::vector<double> times_ms = {};
+};
 
 bool HasVisibleWindow(std::string_view window_class, DWORD process_id) {
   for (HWND window :
@@ -51,15 +55,20 @@ double TimeToVisibleMs(const std::wstring& exe, std::string_view window_class) {
 }  // namespace
 
 StartUp MeasureStartUp(int starts) {
-  TimeToVisibleMs(e2e::ProgramExe(), kProgramWindowClass);
-  TimeToVisibleMs(BaselineExe(), kBaselineWindowClass);
-  std::vector<double> program;
-  std::vector<double> baseline;
-  for (int i = 0; i < starts; ++i) {
-    program.push_back(TimeToVisibleMs(e2e::ProgramExe(), kProgramWindowClass));
-    baseline.push_back(TimeToVisibleMs(BaselineExe(), kBaselineWindowClass));
+  Starter program{e2e::ProgramExe(), kProgramWindowClass};
+  const Yardstick baseline_window = BaselineYardstick();
+  const Yardstick floor_window = FloorYardstick();
+  Starter baseline{baseline_window.exe, baseline_window.window_class};
+  Starter floor{floor_window.exe, floor_window.window_class};
+  for (Starter* starter : {&program, &baseline, &floor}) {
+    TimeToVisibleMs(starter->exe, starter->window_class);
   }
-  return {Median(program), Median(baseline)};
+  for (int i = 0; i < starts; ++i) {
+    for (Starter* starter : {&program, &baseline, &floor}) {
+      starter->times_ms.push_back(TimeToVisibleMs(starter->exe, starter->window_class));
+    }
+  }
+  return {Median(program.times_ms), Median(baseline.times_ms), Median(floor.times_ms)};
 }
 
 }  // namespace bench

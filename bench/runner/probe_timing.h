@@ -1,0 +1,17 @@
+#pragma once
+// The platform's limit for key timing, measured by our bare waitable-timer probe
+// (bench/timer_probe) in its own process, as the program would run.
+
+#include "timing_series.h"
+
+namespace bench {
+
+struct ProbeTiming {
+  TimingSeries wakeups;
+  bool high_resolution = false;  // the system accepted CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+};
+
+// Throws std::runtime_error when the probe fails or does not finish in time.
+ProbeTiming MeasureProbe(int wait_ms, int wakeups);
+
+}  // namespace bench

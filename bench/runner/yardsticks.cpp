@@ -1,0 +1,13 @@
+#include "yardsticks.h"
+
+#include "bench_paths.h"
+
+namespace bench {
+
+Yardstick BaselineYardstick() {
+  return {"baseline", BaselineExe(), "MorvekBenchBaseline", "baseline_window.exe"};
+}
+
+Yardstick FloorYardstick() { return {"floor", FloorExe(), "MorvekBenchFloor", "floor_window.exe"}; }
+
+}  // namespace bench

@@ -1,0 +1,108 @@
+// The platform's limit for a key every N ms: the barest loop that can aim wake-ups at
+// start + k × wait, a waitable timer waited on together with the message queue, as a program's
+// message loop would, under the program's rule for stalls. Writes how it went to a file for the
+// benchmark runner:
+//
+//   timer_probe WAIT_MS WAKEUPS OUT_PATH
+//
+//   timer high-resolution        (or "plain": the kind the system accepted)
+//   12345.6789                   one line per wake-up, milliseconds on the performance counter
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A wake-up later than this and than one wait is a stall (src/run/repeat_run.cpp).
+constexpr long kStallMinMs = 50;
+// Windows 10 1803 and later; the headers of this toolchain do not name it yet.
+constexpr DWORD kHighResolutionTimer = 0x00000002;
+
+struct Timer {
+  HANDLE handle;
+  bool high_resolution;
+};
+
+Timer CreateTimer() {
+  if (HANDLE timer =
+          CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS)) {
+    return {timer, true};
+  }
+  return {CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS), false};
+}
+
+LONGLONG Ticks() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return now.QuadPart;
+}
+
+// Returns once `due` (in performance-counter ticks) has come, serving the message queue
+// meanwhile. Relative due times: an absolute one would follow the wall clock, which may jump.
+void SleepUntil(const Timer& timer, LONGLONG due, LONGLONG ticks_per_second) {
+  for (LONGLONG remaining = due - Ticks(); remaining > 0; remaining = due - Ticks()) {
+    LARGE_INTEGER relative;
+    relative.QuadPart = -(remaining * 10000000 / ticks_per_second);
+    if (relative.QuadPart == 0) return;
+    if (!SetWaitableTimer(timer.handle, &relative, 0, nullptr, nullptr, FALSE)) return;
+    const DWORD woke =
+        MsgWaitForMultipleObjectsEx(1, &timer.handle, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (woke == WAIT_OBJECT_0) return;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 4) {
+    std::fputs("usage: timer_probe WAIT_MS WAKEUPS OUT_PATH\n", stderr);
+    return 2;
+  }
+  const long wait_ms = std::wcstol(argv[1], nullptr, 10);
+  const long wakeups = std::wcstol(argv[2], nullptr, 10);
+  if (wait_ms <= 0 || wakeups <= 0) return 2;
+
+  const Timer timer = CreateTimer();
+  if (!timer.handle) return 1;
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  const LONGLONG ticks_per_second = frequency.QuadPart;
+  // A message queue, as a window program's thread has.
+  MSG message;
+  PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+
+  // Stamped first and written after: file output between wake-ups would be measured too.
+  std::vector<LONGLONG> stamps;
+  stamps.reserve(static_cast<std::size_t>(wakeups));
+  const LONGLONG stall_ticks = std::max(wait_ms, kStallMinMs) * ticks_per_second / 1000;
+  LONGLONG origin = Ticks();
+  for (long k = 1; static_cast<long>(stamps.size()) < wakeups; ++k) {
+    const LONGLONG due = origin + k * wait_ms * ticks_per_second / 1000;
+    SleepUntil(timer, due, ticks_per_second);
+    const LONGLONG now = Ticks();
+    stamps.push_back(now);
+    // The program's rule: lateness up to one wait (and at least kStallMinMs) is caught up; a
+    // longer stall restarts the schedule from here instead of ending in a burst of wake-ups.
+    if (now - due > stall_ticks) {
+      origin = now;
+      k = 0;
+    }
+  }
+  CloseHandle(timer.handle);
+
+  FILE* out = _wfopen(argv[3], L"w");
+  if (!out) return 1;
+  std::fprintf(out, "timer %s\n", timer.high_resolution ? "high-resolution" : "plain");
+  for (const LONGLONG stamp : stamps) {
+    std::fprintf(out, "%.4f\n",
+                 static_cast<double>(stamp) * 1000.0 / static_cast<double>(ticks_per_second));
+  }
+  return std::fclose(out) == 0 ? 0 : 1;
+}
