@@ -26,8 +26,10 @@ struct RunValues {
   std::int64_t TicksDone = 0;
   // Whether the last key could not be delivered, so the status line says so until one is.
   bool DeliveryFailed = false;
-  // When the wait bar last moved, to advance it by the time that really passed.
-  std::int64_t ProgressShownAtMs = 0;
+  // When the current wait began (the last key, or Start): the wait bar shows the time since.
+  std::int64_t WaitStartedAtMs = 0;
+  // When a key's counter and wait bar were last shown: keys can come faster than the eye follows.
+  std::int64_t KeyShownAtMs = 0;
 };
 
 }  // namespace app

@@ -62,6 +62,23 @@ std::optional<platform::WindowHandle> FindGameWindow(app::TYandor& form) {
   return form.window_system.FindTopLevelWindow(app::kGameWindowClass, WindowTitle(form));
 }
 
+void ShowCounter(app::TYandor& form) {
+  form.Label13.SetText(u"Tekrar Sayısı: " + FormatInt(form.run.RepeatCounter) + u"/" +
+                       FormatInt(form.run.RepeatCount));
+}
+
+// At the shortest waits keys come far faster than a screen can show them, and every repaint
+// takes time from the next key: the counter and the restarted wait bar are shown as often as
+// the wait bar moves, not at all while the window is away, and the counter in full whenever the
+// run ends or stops or the window comes back.
+void ShowKeyCounted(app::TYandor& form) {
+  const std::int64_t now = form.window_system.NowMs();
+  if (!form.window_shown || now - form.run.KeyShownAtMs < app::kWaitTickerMs) return;
+  form.run.KeyShownAtMs = now;
+  form.ProgressBar1.SetPosition(0);
+  ShowCounter(form);
+}
+
 std::u16string RunTip(const app::TYandor& form) {
   return form.Form.text() + u" - " + ChosenKeyLabel(form) + u" - " +
          FormatInt(form.run.RepeatCounter) + u"/" + FormatInt(form.run.RepeatCount);
@@ -97,6 +114,7 @@ void Start(app::TYandor& form) {
   form.Label12.SetText(u"Bekleme Süresi: " + FormatInt(run.WaitMs) + u" (" +
                        SecondsText(run.WaitMs, form.window_system.DecimalSeparator()) + u" sn.)");
   form.Label13.SetText(u"Tekrar Sayısı: 1/" + FormatInt(run.RepeatCount));
+  run.KeyShownAtMs = form.window_system.NowMs();
   form.Label14.SetText(u"İşlem: " + run.ActionText);
   form.Label15.SetText(u"Pencere: " + WindowTitle(form));
   app::SetStatus(form, u"Sistem Mesajı : Yandor Başlatıldı.");
@@ -111,6 +129,7 @@ void Start(app::TYandor& form) {
 }
 
 void Stop(app::TYandor& form) {
+  ShowCounter(form);
   app::SetStatus(form, u"Sistem Mesajı : Yandor Bitirildi.");
   app::ApplySettingsLayout(form);
   form.Button1.SetText(kStartCaption);
@@ -129,6 +148,7 @@ void AskTheGameToClose(app::TYandor& form) {
 }
 
 void EndRun(app::TYandor& form) {
+  ShowCounter(form);
   app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Now);
   switch (form.run.EndAction) {
     case app::Notify:
@@ -224,17 +244,20 @@ void Timer1Timer(app::TYandor& form) {
     return;
   }
   RestartScheduleAfterAStall(form);
-  form.ProgressBar1.SetPosition(0);
   RestartWaitProgress(form);
   ++run.RepeatCounter;
-  form.Label13.SetText(u"Tekrar Sayısı: " + FormatInt(run.RepeatCounter) + u"/" +
-                       FormatInt(run.RepeatCount));
+  ShowKeyCounted(form);
   PostKey(form);
   app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Throttled);
   AimNextTick(form);
 }
 
 void Timer4Timer(app::TYandor& form) { ShutDownNow(form); }
+
+void WindowShownChanged(app::TYandor& form) {
+  UpdateWaitTicker(form);
+  if (form.window_shown && RunInProgress(form)) ShowCounter(form);
+}
 
 void ResumedFromSleep(app::TYandor& form) {
   const RunValues& run = form.run;

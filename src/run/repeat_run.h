@@ -17,6 +17,8 @@ bool RunInProgress(const app::TYandor& form);
 void Button1Click(app::TYandor& form);
 void Timer1Timer(app::TYandor& form);
 void Timer4Timer(app::TYandor& form);
+// The window went away or came back: what it shows of the run follows.
+void WindowShownChanged(app::TYandor& form);
 // The system woke from sleep: a key overdue is sent now, and the schedule starts again from
 // there, as after any stall.
 void ResumedFromSleep(app::TYandor& form);

@@ -9,28 +9,25 @@
 namespace run {
 
 void StartWaitProgress(app::TYandor& form) {
-  form.run.ProgressShownAtMs = form.window_system.NowMs();
+  form.run.WaitStartedAtMs = form.window_system.NowMs();
   form.Timer3.SetEnabled(form.window_shown);
 }
 
 void StopWaitProgress(app::TYandor& form) { form.Timer3.SetEnabled(false); }
 
 void UpdateWaitTicker(app::TYandor& form) {
-  // The bar catches up at the first tick: it moves by the time that really passed.
+  // The bar catches up at the first tick: it shows the time that really passed.
   form.Timer3.SetEnabled(form.window_shown && RunInProgress(form));
 }
 
 void RestartWaitProgress(app::TYandor& form) {
-  form.run.ProgressShownAtMs = form.window_system.NowMs();
+  form.run.WaitStartedAtMs = form.window_system.NowMs();
 }
 
 void Timer3Timer(app::TYandor& form) {
   // By the time that really passed: the timer's own rate differs from system to system.
-  const std::int64_t now = form.window_system.NowMs();
-  const std::int64_t elapsed = now - form.run.ProgressShownAtMs;
-  form.run.ProgressShownAtMs = now;
-  form.ProgressBar1.SetPosition(static_cast<int>(
-      std::min<std::int64_t>(form.ProgressBar1.position() + elapsed, form.run.WaitMs)));
+  const std::int64_t elapsed = form.window_system.NowMs() - form.run.WaitStartedAtMs;
+  form.ProgressBar1.SetPosition(static_cast<int>(std::min<std::int64_t>(elapsed, form.run.WaitMs)));
   form.Label8.SetText(
       SecondsText(form.ProgressBar1.position(), form.window_system.DecimalSeparator()) + u".sn");
 }

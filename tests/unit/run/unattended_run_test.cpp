@@ -179,6 +179,41 @@ TEST_F(RunTest, TheTrayTipIsCutToWhatTheTrayShowsNeverInsideACharacter) {
   EXPECT_EQ(shell.tips.back().size(), 127u);
 }
 
+// Counts the texts a label is given.
+struct TextChanges : forms::ControlPeer {
+  void PropertyChanged(forms::Control&, forms::Property property) override {
+    if (property == forms::Property::Text) ++count;
+  }
+  int count = 0;
+};
+
+TEST_F(RunTest, AtTheShortestWaitTheCounterIsShownAsOftenAsTheBarMovesAndExactlyAtTheEnd) {
+  app::TYandor& f = StartRun(1, 1500);
+  TextChanges changes;
+  f.Label13.BindPeer(&changes);
+  timers.AdvanceMs(1000);
+  EXPECT_EQ(PostedKeys().size(), 1000u);
+  EXPECT_LE(changes.count, 1000 / app::kWaitTickerMs + 1) << "a repaint for every key";
+  f.Button1.Click();
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 1001/1500") << "Stop shows where the run got";
+
+  f.Button1.Click();
+  timers.AdvanceMs(1500);
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 1500/1500") << "the end shows the whole count";
+}
+
+TEST_F(RunTest, InTheTrayTheCounterWaitsForTheWindowToComeBack) {
+  app::TYandor& f = StartRun(100, 50);
+  app::Gizle1Click(f);
+  TextChanges changes;
+  f.Label13.BindPeer(&changes);
+  timers.AdvanceMs(1000);
+  EXPECT_EQ(changes.count, 0) << "nobody sees the summary in the tray";
+  app::CoolTrayIcon1Click(f);
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 11/50");
+}
+
 TEST_F(RunTest, ADayInTheTrayAtWait500) {
   constexpr std::int64_t kHourMs = 3'600'000;
   constexpr std::size_t kKeysAnHour = kHourMs / 500;
@@ -204,11 +239,12 @@ TEST_F(RunTest, ADayInTheTrayAtWait500) {
     ASSERT_EQ(PostedKeys().size(), hour * kKeysAnHour) << "drift past one tick, hour " << hour;
     EXPECT_FALSE(f.Timer3.running()) << "the wait bar rests in the tray";
   }
-  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 172801/172801");
+  EXPECT_EQ(f.run.RepeatCounter, 172801);
   EXPECT_TRUE(Running()) << "the end comes one wait after the last key";
   coarse.AdvanceMs(500);
   EXPECT_FALSE(Running());
   EXPECT_EQ(PostedKeys().size(), 172800u);
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 172801/172801");
 }
 
 }  // namespace
