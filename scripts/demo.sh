@@ -7,9 +7,12 @@ source scripts/windows-build.sh
 
 require_display demo.sh
 build_windows_targets MorvekYandor fake_game_client
+scripts/install-deps.sh display  # xdotool, to wait for the demo window
 log=$(mktemp /tmp/morvek-demo.XXXXXX)
 wine build/mingw-release/tests/e2e/fake_game_client.exe --demo --title "Demo UO" --log "$log" &
 demo=$!
 trap 'kill $demo 2>/dev/null || true; rm -f "$log"' EXIT
-sleep 2
+# The program lists the game windows it finds at start-up: the demo window must be there first.
+timeout 30 xdotool search --sync --name "Demo UO" >/dev/null ||
+  echo "demo.sh: the demo window did not appear; Listeyi Yenile (refresh) finds it later" >&2
 wine build/mingw-release/src/shell/MorvekYandor.exe

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "buttons.h"
 #include "controls.h"
@@ -98,10 +99,16 @@ TEST_F(ReadmeScreenshots, NoticeAtTheStartOfARun) {
   const int top = std::max(0, balloon.top - margin);
   const int right = bar.left + bar.width;
   const int bottom = bar.top + bar.height;
-  // The balloon fades in: give it its full colour.
-  Sleep(500);
-  SaveBmp(CaptureScreenArea({left, top, right - left, bottom - top}),
-          ArtifactPath(PictureName("readme-notice")));
+  // The balloon fades in: it has its full colour once two looks in a row see the same.
+  const Bounds area{left, top, right - left, bottom - top};
+  ScreenPixels shot = CaptureScreenArea(area);
+  WaitUntil([&] {
+    ScreenPixels again = CaptureScreenArea(area);
+    const bool settled = again == shot;
+    shot = std::move(again);
+    return settled;
+  });
+  SaveBmp(shot, ArtifactPath(PictureName("readme-notice")));
 }
 
 }  // namespace

@@ -93,7 +93,11 @@ TEST_F(Robustness, HungGameClientNeitherBlocksNorBreaksTheProgram) {
   // Hung before the program starts, so that listing the windows meets it too.
   PostMessageW(hung.window(), WM_KEYDOWN, VK_SPACE, 0);
   ASSERT_EQ(hung.WaitForEvents(1).size(), 1u);
-  Sleep(100);  // from logging the key into its endless sleep
+  // From logging the key into its endless sleep: it no longer answers.
+  ASSERT_TRUE(WaitUntil([&] {
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(hung.window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 50, &answer) == 0;
+  }));
 
   Program program;
   const RunControls controls(program.window());

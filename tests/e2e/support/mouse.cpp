@@ -37,7 +37,8 @@ void ClickAt(POINT screen_point, MouseButton button) {
   const bool left = button == MouseButton::kLeft;
   MoveMouseTo(screen_point);
   // Under Wine the X server reports the moves back late, and one of an earlier move could pull
-  // the pointer back there; a press that carries its own place lands where it is meant to.
+  // the pointer back there; a press that carries its own place lands where it is meant to. Nothing
+  // tells when no such report is left on its way, so the pauses only let them pass.
   Sleep(30);
   SendOne(MouseInput(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, screen_point));
   Sleep(30);

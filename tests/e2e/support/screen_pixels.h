@@ -17,6 +17,7 @@ struct Rgb {
   std::uint8_t red = 0;
   std::uint8_t green = 0;
   std::uint8_t blue = 0;
+  bool operator==(const Rgb&) const = default;
 };
 
 class ScreenPixels {
@@ -30,6 +31,7 @@ class ScreenPixels {
   const Rgb& at(int x, int y) const { return pixels_[Index(x, y)]; }
 
   std::size_t Count(const std::function<bool(const Rgb&)>& matches) const;
+  bool operator==(const ScreenPixels&) const = default;
 
  private:
   std::size_t Index(int x, int y) const {
