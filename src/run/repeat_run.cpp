@@ -244,10 +244,11 @@ void Timer1Timer(app::TYandor& form) {
     return;
   }
   RestartScheduleAfterAStall(form);
-  RestartWaitProgress(form);
   ++run.RepeatCounter;
-  ShowKeyCounted(form);
+  // The key first: what the window shows of it may wait, the key's time may not.
   PostKey(form);
+  RestartWaitProgress(form);
+  ShowKeyCounted(form);
   app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Throttled);
   AimNextTick(form);
 }
