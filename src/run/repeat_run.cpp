@@ -113,7 +113,7 @@ void Start(app::TYandor& form) {
   form.Label11.SetText(u"Seçilen Tuş: " + ChosenKeyLabel(form));
   form.Label12.SetText(u"Bekleme Süresi: " + FormatInt(run.WaitMs) + u" (" +
                        SecondsText(run.WaitMs, form.window_system.DecimalSeparator()) + u" sn.)");
-  form.Label13.SetText(u"Tekrar Sayısı: 1/" + FormatInt(run.RepeatCount));
+  ShowCounter(form);
   run.KeyShownAtMs = form.window_system.NowMs();
   form.Label14.SetText(u"İşlem: " + run.ActionText);
   form.Label15.SetText(u"Pencere: " + WindowTitle(form));
@@ -261,10 +261,9 @@ void WindowShownChanged(app::TYandor& form) {
 }
 
 void ResumedFromSleep(app::TYandor& form) {
-  const RunValues& run = form.run;
-  if (!RunInProgress(form) || !form.Timer1.running() || run.RepeatCounter == run.RepeatCount)
-    return;
-  if (form.window_system.NowUs() >= DueUs(run, run.TicksDone + 1)) {
+  // The repeat tick runs only while keys are still due.
+  if (!form.Timer1.running()) return;
+  if (form.window_system.NowUs() >= DueUs(form.run, form.run.TicksDone + 1)) {
     Timer1Timer(form);
     form.Timer1.Restart();
   }

@@ -9,7 +9,7 @@
 namespace run {
 
 void StartWaitProgress(app::TYandor& form) {
-  form.run.WaitStartedAtMs = form.window_system.NowMs();
+  RestartWaitProgress(form);
   form.Timer3.SetEnabled(form.window_shown);
 }
 

@@ -42,10 +42,7 @@ bool TrayIcon::Add(HWND window, HICON icon, std::u16string_view tip) {
   window_ = window;
   icon_ = icon;
   tip_ = tip;
-  NOTIFYICONDATAW data = FullData();
-  added_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
-  if (added_) Shell_NotifyIconW(NIM_SETVERSION, &data);
-  return added_;
+  return Recreate();
 }
 
 bool TrayIcon::Recreate() {

@@ -17,8 +17,9 @@ class TrayIcon {
 
   // False when the shell did not take it: there is no tray, or the shell is busy.
   bool Add(HWND window, HICON icon, std::u16string_view tip);
-  // After the shell announced a new taskbar: the icon may be gone with the old one, or still
-  // there when the announcement came for a display change.
+  // As Add, whether or not the shell still has the icon: after it announced a new taskbar the
+  // icon may be gone with the old one, or still there when the announcement came for a display
+  // change.
   bool Recreate();
   void Remove();
   bool shown() const { return added_; }
