@@ -21,9 +21,10 @@ struct RunValues {
   std::int32_t RepeatCount = 0;
   std::int32_t RepeatCounter = 1;
 
-  // Tick k of the run is aimed at StartedAtUs + k × WaitMs, so timer lateness never adds up.
-  std::int64_t StartedAtUs = 0;
-  std::int64_t TicksDone = 0;
+  // Tick k is aimed at ScheduleOriginUs + k × WaitMs, so timer lateness never adds up. The
+  // origin is Start, or the tick after a stall, where the schedule started again.
+  std::int64_t ScheduleOriginUs = 0;
+  std::int64_t TicksSinceOrigin = 0;
   // Whether the last key could not be delivered, so the status line says so until one is.
   bool DeliveryFailed = false;
   // When the current wait began (the last key, or Start): the wait bar shows the time since.

@@ -9,7 +9,10 @@ void TYandor::FormCreate() {
   if (OnCreate) OnCreate();
 }
 
-void TYandor::FormClose() { shell.HideTrayIcon(); }
+void TYandor::FormClose() {
+  if (OnClose) OnClose();
+  shell.HideTrayIcon();
+}
 
 void TYandor::FormShown(bool shown) {
   // Every resize of a window on screen says so again, the layout switch of Start among them.

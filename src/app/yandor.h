@@ -49,6 +49,7 @@ class TYandor {
   // The window went to the tray (false) or came back on screen (true).
   void FormShown(bool shown);
   forms::Event OnCreate;
+  forms::Event OnClose;
   // The window left the screen or came back to it.
   forms::Event OnShownChange;
 

@@ -1,21 +1,55 @@
 #include "forms/timer.h"
 
 namespace forms {
+namespace {
 
-void Timer::SetIntervalUs(std::int64_t interval_us) {
-  if (interval_us_ == interval_us) return;
-  interval_us_ = interval_us;
+// Runs its action when the scope ends, whether normally or by an exception.
+template <typename Action>
+class AtScopeEnd {
+ public:
+  explicit AtScopeEnd(Action action) : action_(action) {}
+  AtScopeEnd(const AtScopeEnd&) = delete;
+  AtScopeEnd& operator=(const AtScopeEnd&) = delete;
+  ~AtScopeEnd() { action_(); }
+
+ private:
+  Action action_;
+};
+
+}  // namespace
+
+void Timer::SetInterval(int interval_ms) {
+  if (interval_ms_ == interval_ms) return;
+  interval_ms_ = interval_ms;
   Changed();
 }
 
 void Timer::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
+  if (enabled_ == enabled && (enabled || !due_us_)) return;
   enabled_ = enabled;
+  if (!enabled) due_us_.reset();
+  Changed();
+}
+
+void Timer::AimAt(std::int64_t due_us) {
+  if (enabled_ && due_us_ == due_us) return;
+  enabled_ = true;
+  due_us_ = due_us;
   Changed();
 }
 
 void Timer::Tick() {
-  if (running() && OnTimer) OnTimer();
+  if (!running() || !OnTimer) return;
+  const std::optional<std::int64_t> aimed = due_us_;
+  const AtScopeEnd keep_aimed([&] {
+    if (!aimed || due_us_ != aimed || !running()) return;
+    if (interval_ms_ > 0) {
+      AimAt(*aimed + std::int64_t{interval_ms_} * 1000);
+    } else {
+      SetEnabled(false);
+    }
+  });
+  OnTimer();
 }
 
 void Timer::BindPeer(TimerPeer* peer) {

@@ -1,16 +1,18 @@
 #pragma once
-// A timer of the window: ticks every interval while enabled. Setting a value it already has
-// changes nothing; any real change starts the interval over. Intervals are kept in
-// microseconds, so a tick can be aimed finer than a millisecond where the system allows it.
+// A timer of the window. It either ticks every interval while enabled, or, once aimed, ticks
+// once at a moment on the window system's clock and is aimed again by its handler: a schedule
+// kept in moments does not gather the lateness of each tick. Setting a value it already has
+// changes nothing; any real change starts the interval over.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace forms {
 
 class Timer;
 
-// Implemented by the shell (a window timer) and by the tests' simulated clock.
+// Implemented by the shell (a window timer, a waitable timer) and by the tests' simulated clock.
 class TimerPeer {
  public:
   virtual ~TimerPeer() = default;
@@ -19,24 +21,27 @@ class TimerPeer {
 
 class Timer {
  public:
-  Timer(int interval_ms, bool enabled)
-      : interval_us_(std::int64_t{interval_ms} * 1000), enabled_(enabled) {}
+  Timer(int interval_ms, bool enabled) : interval_ms_(interval_ms), enabled_(enabled) {}
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
 
-  // Rounded up: a timer never fires before its interval.
-  int interval_ms() const { return static_cast<int>((interval_us_ + 999) / 1000); }
-  std::int64_t interval_us() const { return interval_us_; }
+  int interval_ms() const { return interval_ms_; }
   bool enabled() const { return enabled_; }
-  // A timer with no interval never ticks.
-  bool running() const { return enabled_ && interval_us_ > 0; }
-  void SetInterval(int interval_ms) { SetIntervalUs(std::int64_t{interval_ms} * 1000); }
-  void SetIntervalUs(std::int64_t interval_us);
-  void SetEnabled(bool enabled);
-  // Starts the interval over from now, for a tick handled outside the timer's own.
-  void Restart() { Changed(); }
+  // A timer with neither an interval nor an aim never ticks.
+  bool running() const { return enabled_ && (due_us_ || interval_ms_ > 0); }
+  // The moment of the next tick of an aimed timer, in microseconds on the window system's clock.
+  std::optional<std::int64_t> due_us() const { return due_us_; }
+  // Whether an aimed timer's moment has come.
+  bool DueBy(std::int64_t now_us) const { return running() && due_us_ && now_us >= *due_us_; }
 
-  // Called by the peer when the interval has passed.
+  void SetInterval(int interval_ms);
+  void SetEnabled(bool enabled);
+  // Enables the timer for one tick at that moment. Disabling it drops the aim.
+  void AimAt(std::int64_t due_us);
+
+  // Called by the peer when the interval has passed or the moment has come. A handler that
+  // does not aim the timer again, or fails before it can, leaves it aimed one interval on: a
+  // tick is never lost for good.
   void Tick();
   std::function<void()> OnTimer;
 
@@ -45,8 +50,9 @@ class Timer {
  private:
   void Changed();
 
-  std::int64_t interval_us_;
+  int interval_ms_;
   bool enabled_;
+  std::optional<std::int64_t> due_us_;
   TimerPeer* peer_ = nullptr;
 };
 

@@ -34,6 +34,8 @@ class WindowSystem {
   // program could not be started.
   virtual bool RunShutdown() = 0;
   virtual void Beep() = 0;
+  // While awake is true the system does not sleep for want of input; the display still may.
+  virtual void KeepSystemAwake(bool awake) = 0;
 
   // A monotonic clock in microseconds, for timing the run.
   virtual std::int64_t NowUs() = 0;

@@ -29,6 +29,10 @@ constexpr int kShutdownRetryMs = 10 * 1000;
 constexpr std::int64_t kStallMinUs = 50'000;
 constexpr std::int64_t kUsPerMs = 1000;
 
+std::int64_t DueUs(const RunValues& run, std::int64_t tick) {
+  return run.ScheduleOriginUs + tick * run.WaitMs * kUsPerMs;
+}
+
 // The options in the order they are tested; exactly one is chosen.
 void ReadEndAction(app::TYandor& form) {
   RunValues& run = form.run;
@@ -68,14 +72,14 @@ void ShowCounter(app::TYandor& form) {
 }
 
 // At the shortest waits keys come far faster than a screen can show them, and every repaint
-// takes time from the next key: the counter and the restarted wait bar are shown as often as
+// takes time from the next key: the counter and the whole wait on the bar are shown as often as
 // the wait bar moves, not at all while the window is away, and the counter in full whenever the
 // run ends or stops or the window comes back.
 void ShowKeyCounted(app::TYandor& form) {
   const std::int64_t now = form.window_system.NowMs();
   if (!form.window_shown || now - form.run.KeyShownAtMs < app::kWaitTickerMs) return;
   form.run.KeyShownAtMs = now;
-  form.ProgressBar1.SetPosition(0);
+  ShowWaitPassed(form, form.run.WaitMs);
   ShowCounter(form);
 }
 
@@ -121,10 +125,10 @@ void Start(app::TYandor& form) {
   app::ShowNotice(form, u"Yandor Başladı!", StartNotice(form));
   app::ApplyRunningLayout(form);
   form.Button1.SetText(kStopCaption);
-  run.StartedAtUs = form.window_system.NowUs();
-  run.TicksDone = 0;
+  run.ScheduleOriginUs = form.window_system.NowUs();
+  run.TicksSinceOrigin = 0;
   form.Timer1.SetInterval(run.WaitMs);
-  form.Timer1.SetEnabled(true);
+  form.Timer1.AimAt(DueUs(run, 1));
   app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Now);
 }
 
@@ -202,25 +206,26 @@ void PostKey(app::TYandor& form) {
   form.run.DeliveryFailed = !delivered;
 }
 
-std::int64_t DueUs(const RunValues& run, std::int64_t tick) {
-  return run.StartedAtUs + tick * run.WaitMs * kUsPerMs;
-}
-
 // After a stall the schedule starts again from this tick, which sends the one key due.
-void RestartScheduleAfterAStall(app::TYandor& form) {
-  RunValues& run = form.run;
-  const std::int64_t now = form.window_system.NowUs();
-  const std::int64_t late = now - DueUs(run, run.TicksDone);
+void RestartScheduleAfterAStall(RunValues& run, std::int64_t now_us) {
+  const std::int64_t late = now_us - DueUs(run, run.TicksSinceOrigin);
   if (late <= std::max(run.WaitMs * kUsPerMs, kStallMinUs)) return;
-  run.StartedAtUs = now;
-  run.TicksDone = 0;
+  run.ScheduleOriginUs = now_us;
+  run.TicksSinceOrigin = 0;
 }
 
-// Aims the next tick at its own due time, whatever the lateness of this one.
-void AimNextTick(app::TYandor& form) {
+// The next tick at its own moment, whatever the lateness of this one, but never sooner than
+// half a wait after it: lateness is caught up at twice the pace at most, never in a bunch.
+void AimNextTick(app::TYandor& form, std::int64_t this_tick_us) {
   const RunValues& run = form.run;
-  const std::int64_t delay = DueUs(run, run.TicksDone + 1) - form.window_system.NowUs();
-  form.Timer1.SetIntervalUs(std::clamp<std::int64_t>(delay, 1, run.WaitMs * kUsPerMs));
+  const std::int64_t spacing = run.WaitMs * kUsPerMs / 2;
+  form.Timer1.AimAt(std::max(DueUs(run, run.TicksSinceOrigin + 1), this_tick_us + spacing));
+}
+
+// A run left for the night must not find the system asleep after its idle time: awake while
+// keys are due or a shutdown waits. The display may sleep.
+void FollowKeepAwake(app::TYandor& form) {
+  form.window_system.KeepSystemAwake(form.Timer1.running() || form.Timer4.running());
 }
 
 }  // namespace
@@ -234,26 +239,38 @@ void Button1Click(app::TYandor& form) {
   } else {
     Start(form);
   }
+  FollowKeepAwake(form);
 }
 
 void Timer1Timer(app::TYandor& form) {
   RunValues& run = form.run;
-  ++run.TicksDone;
+  const std::int64_t now = form.window_system.NowUs();
+  ++run.TicksSinceOrigin;
   if (run.RepeatCounter == run.RepeatCount) {
     EndRun(form);
+    FollowKeepAwake(form);
     return;
   }
-  RestartScheduleAfterAStall(form);
+  RestartScheduleAfterAStall(run, now);
   ++run.RepeatCounter;
   // The key first: what the window shows of it may wait, the key's time may not.
   PostKey(form);
   RestartWaitProgress(form);
   ShowKeyCounted(form);
   app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Throttled);
-  AimNextTick(form);
+  AimNextTick(form, now);
 }
 
 void Timer4Timer(app::TYandor& form) { ShutDownNow(form); }
+
+void FormClose(app::TYandor& form) {
+  // Wherever the close comes from (the window, the tray, another program), nothing of the run
+  // may outlive the window: no key, no shutdown.
+  form.Timer1.SetEnabled(false);
+  form.Timer4.SetEnabled(false);
+  StopWaitProgress(form);
+  FollowKeepAwake(form);
+}
 
 void WindowShownChanged(app::TYandor& form) {
   UpdateWaitTicker(form);
@@ -261,12 +278,8 @@ void WindowShownChanged(app::TYandor& form) {
 }
 
 void ResumedFromSleep(app::TYandor& form) {
-  // The repeat tick runs only while keys are still due.
-  if (!form.Timer1.running()) return;
-  if (form.window_system.NowUs() >= DueUs(form.run, form.run.TicksDone + 1)) {
-    Timer1Timer(form);
-    form.Timer1.Restart();
-  }
+  // Only a key still due: after the count, or when idle, there is nothing to catch up.
+  if (form.Timer1.DueBy(form.window_system.NowUs())) form.Timer1.Tick();
 }
 
 }  // namespace run

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/yandor.h"
-#include "run/repeat_run.h"
 #include "run/seconds_text.h"
 
 namespace run {
@@ -16,20 +15,26 @@ void StartWaitProgress(app::TYandor& form) {
 void StopWaitProgress(app::TYandor& form) { form.Timer3.SetEnabled(false); }
 
 void UpdateWaitTicker(app::TYandor& form) {
-  // The bar catches up at the first tick: it shows the time that really passed.
-  form.Timer3.SetEnabled(form.window_shown && RunInProgress(form));
+  // Only while keys are due: after the count a run may still wait for its shutdown, and the
+  // bar has nothing to show. The bar catches up at the first tick: it shows the time that
+  // really passed.
+  form.Timer3.SetEnabled(form.window_shown && form.Timer1.running());
 }
 
 void RestartWaitProgress(app::TYandor& form) {
   form.run.WaitStartedAtMs = form.window_system.NowMs();
 }
 
-void Timer3Timer(app::TYandor& form) {
-  // By the time that really passed: the timer's own rate differs from system to system.
-  const std::int64_t elapsed = form.window_system.NowMs() - form.run.WaitStartedAtMs;
-  form.ProgressBar1.SetPosition(static_cast<int>(std::min<std::int64_t>(elapsed, form.run.WaitMs)));
+void ShowWaitPassed(app::TYandor& form, std::int64_t passed_ms) {
+  form.ProgressBar1.SetPosition(
+      static_cast<int>(std::min<std::int64_t>(passed_ms, form.run.WaitMs)));
   form.Label8.SetText(
       SecondsText(form.ProgressBar1.position(), form.window_system.DecimalSeparator()) + u".sn");
+}
+
+void Timer3Timer(app::TYandor& form) {
+  // By the time that really passed: the timer's own rate differs from system to system.
+  ShowWaitPassed(form, form.window_system.NowMs() - form.run.WaitStartedAtMs);
 }
 
 }  // namespace run

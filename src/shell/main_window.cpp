@@ -18,6 +18,8 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"TYandor";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// Clear of the ids the other timers take.
+constexpr UINT_PTR kRepeatTickWindowTimerId = 100;
 
 HICON LoadAppIcon(HINSTANCE instance, int size) {
   return static_cast<HICON>(
@@ -91,7 +93,7 @@ bool MainWindow::Create(app::TYandor& form) {
   FitToForm();
   PlaceAtScreenCentre(window_);
   // Keys are due to the microsecond; the wait bar and the delayed shutdown need no such care.
-  if (!repeat_tick_.Bind(form.Timer1)) timers_.Bind(window_, form.Timer1);
+  repeat_tick_.Bind(window_, kRepeatTickWindowTimerId, form.Timer1);
   timers_.Bind(window_, form.Timer3);
   timers_.Bind(window_, form.Timer4);
   taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
@@ -107,16 +109,20 @@ bool MainWindow::Create(app::TYandor& form) {
 int MainWindow::RunMessageLoop() {
   const HANDLE repeat_tick = repeat_tick_.handle();
   const DWORD handles = repeat_tick != nullptr ? 1 : 0;
-  for (;;) {
+  // Until the window is gone, whether or not a WM_QUIT arrives: a loop of someone else's (Wine's
+  // move loop) may take it.
+  while (!destroyed_) {
     // One message at a time, so a due key never waits behind a queue of them; input and paint
     // are still served between keys, however short the wait.
     const DWORD woken = MsgWaitForMultipleObjectsEx(handles, &repeat_tick, INFINITE, QS_ALLINPUT,
                                                     MWMO_INPUTAVAILABLE);
     if (woken == WAIT_OBJECT_0 && handles == 1) {
-      Guarded([&] { repeat_tick_.OnSignalled(); }, [] {});
+      Guarded([&] { repeat_tick_.OnWakeUp(); }, [] {});
     } else if (!HandleNextMessage()) {
       break;
     }
+    // A flood of input keeps the wait reporting input and never the timer.
+    Guarded([&] { repeat_tick_.TickIfDue(); }, [] {});
   }
   if (IsWindow(window_)) DestroyWindow(window_);
   return 0;
@@ -161,8 +167,20 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     case WM_TIMER:
-      timers_.OnTimer(wparam);
+      if (wparam == repeat_tick_.window_timer_id()) {
+        repeat_tick_.OnWakeUp();
+      } else {
+        timers_.OnTimer(wparam);
+      }
       return 0;
+    case WM_ENTERMENULOOP:
+    case WM_ENTERSIZEMOVE:
+      repeat_tick_.EnterForeignLoop();
+      break;
+    case WM_EXITMENULOOP:
+    case WM_EXITSIZEMOVE:
+      repeat_tick_.LeaveForeignLoop();
+      break;
     case WM_SIZE:
       OnSize(wparam);
       return 0;
@@ -280,7 +298,11 @@ void MainWindow::OnTrayCallback(WPARAM wparam, LPARAM lparam) {
       std::vector<std::u16string_view> captions;
       for (const app::TrayMenuItem& item : app::kPopupMenu1) captions.push_back(item.caption);
       const POINT at{GET_X_LPARAM(wparam), GET_Y_LPARAM(wparam)};
-      app::TrayMenuPicked(*form_, tray_.TrackMenu(at, captions));
+      // The menu's own loop runs until it closes; it tells nothing with TPM_NONOTIFY.
+      repeat_tick_.EnterForeignLoop();
+      const int picked = tray_.TrackMenu(at, captions);
+      repeat_tick_.LeaveForeignLoop();
+      app::TrayMenuPicked(*form_, picked);
       break;
     }
     default:
@@ -290,11 +312,16 @@ void MainWindow::OnTrayCallback(WPARAM wparam, LPARAM lparam) {
 
 void MainWindow::OnClose() {
   form_->FormClose();
+  closed_ = true;
   DestroyWindow(window_);
 }
 
+// Also reached without WM_CLOSE (the session ends): the run ends here too.
 void MainWindow::OnDestroy() {
+  if (!closed_) form_->FormClose();
+  closed_ = true;
   children_.Release();
+  destroyed_ = true;
   PostQuitMessage(0);
 }
 

@@ -75,6 +75,8 @@ class MainWindow : public app::Shell, private forms::ControlPeer {
   WindowTimers timers_;
   PreciseTimer repeat_tick_;
   TrayIcon tray_;
+  bool closed_ = false;
+  bool destroyed_ = false;
 };
 
 }  // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/precise_timer.h"
 
+#include <algorithm>
+
 #include "platform/win32/monotonic_clock.h"
 
 namespace shell {
@@ -14,42 +16,78 @@ PreciseTimer::~PreciseTimer() {
   if (handle_ != nullptr) CloseHandle(handle_);
 }
 
-bool PreciseTimer::Bind(forms::Timer& timer) {
+void PreciseTimer::Bind(HWND window, UINT_PTR window_timer_id, forms::Timer& timer) {
+  window_ = window;
+  window_timer_id_ = window_timer_id;
   handle_ = CreateWaitableTimerExW(nullptr, nullptr, kHighResolution, TIMER_ALL_ACCESS);
   high_resolution_ = handle_ != nullptr;
   if (handle_ == nullptr) handle_ = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-  if (handle_ == nullptr) return false;
   timer_ = &timer;
   timer.BindPeer(this);
-  return true;
 }
 
-void PreciseTimer::TimerChanged(forms::Timer& timer) {
-  if (timer.running()) {
-    // Only while the timer runs: a finer system timer costs power for the whole machine.
-    resolution_.Raise(!high_resolution_);
-    Arm();
+void PreciseTimer::TimerChanged(forms::Timer&) { Arm(); }
+
+void PreciseTimer::OnWakeUp() {
+  if (timer_->DueBy(platform::MonotonicMicroseconds())) {
+    timer_->Tick();
   } else {
-    CancelWaitableTimer(handle_);
-    resolution_.Lower();
+    // Early: a signal of an aim since changed (the system may keep it across re-arming), or
+    // the window timer's rounding. The rest of the wait is armed again.
+    Arm();
   }
 }
 
-void PreciseTimer::OnSignalled() {
-  if (!timer_->running() || platform::MonotonicMicroseconds() < due_us_) return;
-  armed_in_tick_ = false;
-  timer_->Tick();
-  // A tick that set no new interval keeps the one it had, as a window timer does.
-  if (!armed_in_tick_ && timer_->running()) Arm();
+void PreciseTimer::TickIfDue() {
+  if (timer_ != nullptr && timer_->DueBy(platform::MonotonicMicroseconds())) timer_->Tick();
+}
+
+void PreciseTimer::EnterForeignLoop() {
+  ++foreign_loops_;
+  Arm();
+}
+
+void PreciseTimer::LeaveForeignLoop() {
+  foreign_loops_ = std::max(0, foreign_loops_ - 1);
+  Arm();
 }
 
 void PreciseTimer::Arm() {
-  due_us_ = platform::MonotonicMicroseconds() + timer_->interval_us();
-  armed_in_tick_ = true;
-  // Negative: relative to now, in 100 ns units.
+  if (!timer_->running() || !timer_->due_us()) {
+    if (handle_ != nullptr) CancelWaitableTimer(handle_);
+    SetWindowTimer(0);
+    resolution_.Lower();
+    return;
+  }
+  // Only while keys are due: a finer system timer costs power for the whole machine.
+  resolution_.Raise(!high_resolution_);
+  const std::int64_t wait_us =
+      std::max<std::int64_t>(*timer_->due_us() - platform::MonotonicMicroseconds(), 0);
+  // Negative: relative to now, in 100 ns units; relative, so a change of the clock's time of
+  // day does not move it.
   LARGE_INTEGER due;
-  due.QuadPart = -timer_->interval_us() * 10;
-  SetWaitableTimer(handle_, &due, 0, nullptr, nullptr, FALSE);
+  due.QuadPart = -wait_us * 10;
+  const bool armed =
+      handle_ != nullptr && SetWaitableTimer(handle_, &due, 0, nullptr, nullptr, FALSE) != FALSE;
+  if (foreign_loops_ > 0) {
+    // As often as window timers tick: each tick sends the key that is due by then.
+    if (window_timer_ms_ != USER_TIMER_MINIMUM) SetWindowTimer(USER_TIMER_MINIMUM);
+  } else if (!armed) {
+    const auto ms = static_cast<UINT>((wait_us + 999) / 1000);
+    SetWindowTimer(std::max<UINT>(ms, USER_TIMER_MINIMUM));
+  } else {
+    SetWindowTimer(0);
+  }
+}
+
+void PreciseTimer::SetWindowTimer(UINT ms) {
+  if (ms == 0) {
+    if (window_timer_ms_ != 0) KillTimer(window_, window_timer_id_);
+  } else {
+    // Set again even at the same interval: the interval starts over from now.
+    SetTimer(window_, window_timer_id_, ms, nullptr);
+  }
+  window_timer_ms_ = ms;
 }
 
 }  // namespace shell

@@ -1,11 +1,12 @@
 #pragma once
-// A form timer on a waitable timer that the message loop waits on. Window timers tick no finer
-// than the system's timer (10 ms under Wine, 15.6 ms on Windows) and are coalesced and
-// throttled while their window is hidden, as ours is in the tray for most of a run.
+// The repeat tick: an aimed form timer on a waitable timer that the message loop waits on.
+// Window timers tick no finer than the system's timer (10 ms under Wine, 15.6 ms on Windows)
+// and are coalesced and throttled while their window is hidden, as ours is in the tray for most
+// of a run. A window timer still stands in where the waitable timer is not waited on: inside
+// loops the program does not own (a menu, moving the window), which dispatch window timers but
+// never reach our wait, and where the waitable timer cannot be made or armed.
 
 #include <windows.h>
-
-#include <cstdint>
 
 #include "forms/timer.h"
 #include "shell/timer_resolution.h"
@@ -19,23 +20,33 @@ class PreciseTimer : public forms::TimerPeer {
   PreciseTimer& operator=(const PreciseTimer&) = delete;
   ~PreciseTimer() override;
 
-  // False when the system made no waitable timer; the timer is then left unbound.
-  bool Bind(forms::Timer& timer);
-  // What the message loop waits on; signalled when the interval has passed.
+  // The window timer that stands in is the window's, under that id.
+  void Bind(HWND window, UINT_PTR window_timer_id, forms::Timer& timer);
+  // What the message loop waits on; null when the system made no waitable timer.
   HANDLE handle() const { return handle_; }
+  UINT_PTR window_timer_id() const { return window_timer_id_; }
   void TimerChanged(forms::Timer& timer) override;
-  // The handle was signalled: the timer ticks, and its next interval starts.
-  void OnSignalled();
+
+  // The waitable timer was signalled, or the stand-in window timer ticked: the tick runs if its
+  // moment has come, and the rest of the wait is armed if not.
+  void OnWakeUp();
+  // From the message path, which a flood of input can keep the wait from ever reporting.
+  void TickIfDue();
+  // Around a loop of someone else's that runs inside one of our messages.
+  void EnterForeignLoop();
+  void LeaveForeignLoop();
 
  private:
   void Arm();
+  void SetWindowTimer(UINT ms);
 
   HANDLE handle_ = nullptr;
-  // When the armed interval ends. Arming again does not take back a signal already given (Wine
-  // keeps it), so a signal that comes before its time is one of an interval set aside.
-  std::int64_t due_us_ = 0;
-  bool armed_in_tick_ = false;
   bool high_resolution_ = false;
+  HWND window_ = nullptr;
+  UINT_PTR window_timer_id_ = 0;
+  // Milliseconds of the stand-in window timer, 0 while it is off.
+  UINT window_timer_ms_ = 0;
+  int foreign_loops_ = 0;
   forms::Timer* timer_ = nullptr;
   TimerResolution resolution_;
 };

@@ -10,6 +10,32 @@ namespace {
 
 constexpr UINT kIconId = 1;
 constexpr UINT kNoticeTimeoutMs = 30000;
+// Pixels between the pointer and the menu.
+constexpr int kMenuClearance = 4;
+
+struct MenuPlace {
+  POINT corner;
+  UINT flags;
+  RECT exclude;
+};
+
+// The menu opens beside the pointer, towards the middle of the screen, never under it: a second
+// click that came fast would otherwise pick the item there ("Kapat", from an icon in the corner).
+MenuPlace MenuPlaceBeside(POINT pointer) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromPoint(pointer, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const bool upwards = pointer.y > (work.top + work.bottom) / 2;
+  const bool leftwards = pointer.x > (work.left + work.right) / 2;
+  MenuPlace place{};
+  place.corner = {pointer.x, upwards ? pointer.y - kMenuClearance : pointer.y + kMenuClearance};
+  place.flags = TPM_VERTICAL | (upwards ? TPM_BOTTOMALIGN : TPM_TOPALIGN) |
+                (leftwards ? TPM_RIGHTALIGN : TPM_LEFTALIGN);
+  place.exclude = {pointer.x - kMenuClearance, pointer.y - kMenuClearance,
+                   pointer.x + kMenuClearance + 1, pointer.y + kMenuClearance + 1};
+  return place;
+}
 
 template <std::size_t N>
 void CopyInto(wchar_t (&target)[N], std::u16string_view text) {
@@ -100,8 +126,11 @@ int TrayIcon::TrackMenu(POINT at, const std::vector<std::u16string_view>& captio
   }
   // Without the foreground the menu would not close when the user clicks elsewhere.
   SetForegroundWindow(window_);
-  const BOOL picked = TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x,
-                                       at.y, window_, nullptr);
+  const MenuPlace place = MenuPlaceBeside(at);
+  TPMPARAMS params{sizeof(params), place.exclude};
+  const BOOL picked =
+      TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | place.flags,
+                       place.corner.x, place.corner.y, window_, &params);
   PostMessageW(window_, WM_NULL, 0, 0);
   DestroyMenu(menu);
   return static_cast<int>(picked) - 1;

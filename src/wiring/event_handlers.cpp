@@ -17,6 +17,7 @@ void ConnectEventHandlers(app::TYandor& form) {
     game_windows::FillAtCreation(f);
     app::UpdateStartButton(f);
   };
+  f.OnClose = [&f] { run::FormClose(f); };
   f.OnShownChange = [&f] { run::WindowShownChanged(f); };
   f.ComboBox1.OnChange = [&f] { settings::ComboBox1Change(f); };
   f.Edit1.OnChange = [&f] { settings::Edit1Change(f); };

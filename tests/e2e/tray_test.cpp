@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "buttons.h"
+#include "client_events.h"
 #include "controls.h"
 #include "dpi.h"
 #include "edits.h"
@@ -22,6 +23,7 @@
 #include "list_controls.h"
 #include "main_window_controls.h"
 #include "messages.h"
+#include "monotonic_clock.h"
 #include "mouse.h"
 #include "notification_area.h"
 #include "paths.h"
@@ -203,6 +205,53 @@ TEST_F(Tray, CloseEndsTheProgramDuringARunAndTakesTheIcon) {
   ASSERT_TRUE(Pick(menu, kClose));
   EXPECT_TRUE(WaitUntil([&] { return !program->IsRunning(); })) << "Kapat did not end it";
   EXPECT_TRUE(IconGoneAgain()) << "the icon outlived the program";
+}
+
+// The menu's own loop runs while it is open; a player who right-clicks the icon and walks away
+// must not leave the game without keys.
+TEST_F(Tray, KeysGoOnWhileTheMenuIsOpen) {
+  FakeClient client("Oyun");
+  Program program;
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = "Oyun", .wait_ms = 50, .count = 9999999});
+  PressStartStop(controls);
+  ASSERT_GE(client.WaitForEvents(2).size(), 2u);
+  ASSERT_NE(OpenMenu(*icon), nullptr);
+  const double from = MonotonicNowMs();
+  Sleep(2000);
+  std::size_t keys = 0;
+  for (const ClientEvent& key : EventsOf(client.Events(), "WM_KEYDOWN")) {
+    if (key.t_ms >= from && key.t_ms < from + 2000) ++keys;
+  }
+  // 40 are due; inside the menu they go at the window timer's pace, a tick late at most.
+  EXPECT_GE(keys, 30u);
+  ClickAt({GetSystemMetrics(SM_CXSCREEN) / 2, 40});
+  EXPECT_TRUE(WaitUntil([] { return !PopupMenuIsOpen(); }));
+}
+
+// The icon sits in the bottom right corner, and a menu that opened from the pointer upwards put
+// "Kapat" under it: a second right-click ended the program.
+TEST_F(Tray, TheMenuOpensBesideThePointerNeverUnderIt) {
+  Program program;
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  const HWND menu = OpenMenu(*icon);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(MenuRowsOf(menu).size(), 4u) << "the menu did not settle";
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  const Bounds at = ScreenBounds(menu);
+  EXPECT_FALSE(pointer.x >= at.left && pointer.x < at.left + at.width && pointer.y >= at.top &&
+               pointer.y < at.top + at.height)
+      << "the pointer at " << pointer.x << "," << pointer.y << " is on the menu at " << at;
+
+  ClickAt(*icon, MouseButton::kRight);
+  Sleep(500);
+  EXPECT_TRUE(program.IsRunning()) << "a second right-click picked an item";
+  ClickAt({GetSystemMetrics(SM_CXSCREEN) / 2, 40});
+  WaitUntil([] { return !PopupMenuIsOpen(); });
 }
 
 // The text the tray can show of a notice: its first 255 UTF-16 units.

@@ -5,7 +5,11 @@
 namespace fakes {
 
 std::int64_t FakeTimers::DueAfter(const forms::Timer& timer) const {
-  const std::int64_t due = clock_.now_us + timer.interval_us() + latency_us_;
+  // An aimed timer whose moment has passed fires at once, as a waitable timer does.
+  const std::int64_t due =
+      (timer.due_us() ? std::max(*timer.due_us(), clock_.now_us)
+                      : clock_.now_us + std::int64_t{timer.interval_ms()} * 1000) +
+      latency_us_;
   if (granularity_us_ == 0) return due;
   // The first system tick after the due time: never early, up to one tick late.
   return (due / granularity_us_ + 1) * granularity_us_;

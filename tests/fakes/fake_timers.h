@@ -1,7 +1,8 @@
 #pragma once
 // Simulated timers on the fake desktop's clock. With a granularity, every timer fires on the
 // first clock tick after its due time, as Windows' window timers do; with a latency, every timer
-// fires that much after its due time, as a waitable timer's thread wakes up.
+// fires that much after its due time, as a waitable timer's thread wakes up. An aimed timer is
+// due at its moment, an other one an interval after it was set or last fired.
 
 #include <cstdint>
 #include <map>

@@ -78,6 +78,7 @@ bool FakeWindowSystem::Post(platform::WindowHandle window, Posted message, int v
   const FakeWindow* found = Find(window);
   if (found == nullptr || found->refuses_posts) return false;
   posted.push_back({window, message, virtual_key});
+  posted_at_us.push_back(now_us);
   return true;
 }
 

@@ -33,9 +33,11 @@ class FakeWindowSystem : public platform::WindowSystem {
   FakeWindow& Window(platform::WindowHandle window);
 
   std::vector<PostedMessage> posted;
+  std::vector<std::int64_t> posted_at_us;  // when each of them was posted
   int shutdowns = 0;
   bool shutdown_starts = true;  // false: the shutdown program cannot be started
   int beeps = 0;
+  bool kept_awake = false;          // what the program last asked of the system's sleep
   std::int64_t now_us = 1'000'000;  // the simulated clock, in microseconds
   std::u16string decimal_separator = u",";
 
@@ -52,6 +54,7 @@ class FakeWindowSystem : public platform::WindowSystem {
     return shutdown_starts;
   }
   void Beep() override { ++beeps; }
+  void KeepSystemAwake(bool awake) override { kept_awake = awake; }
   std::int64_t NowUs() override { return now_us; }
   std::u16string DecimalSeparator() override { return decimal_separator; }
 

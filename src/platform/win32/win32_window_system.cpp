@@ -83,6 +83,10 @@ bool Win32WindowSystem::RunShutdown() {
 
 void Win32WindowSystem::Beep() { MessageBeep(MB_OK); }
 
+void Win32WindowSystem::KeepSystemAwake(bool awake) {
+  SetThreadExecutionState(ES_CONTINUOUS | (awake ? ES_SYSTEM_REQUIRED : 0));
+}
+
 std::int64_t Win32WindowSystem::NowUs() { return MonotonicMicroseconds(); }
 
 std::u16string Win32WindowSystem::DecimalSeparator() {

@@ -16,6 +16,7 @@ class Win32WindowSystem : public WindowSystem {
   bool PostClose(WindowHandle window) override;
   bool RunShutdown() override;
   void Beep() override;
+  void KeepSystemAwake(bool awake) override;
   std::int64_t NowUs() override;
   std::u16string DecimalSeparator() override;
 };

@@ -33,16 +33,25 @@ void MoveMouseTo(POINT screen_point) {
   WaitUntil([&] { return CursorIsAt(screen_point); }, std::chrono::seconds(1));
 }
 
-void ClickAt(POINT screen_point, MouseButton button) {
-  const bool left = button == MouseButton::kLeft;
+void PressAt(POINT screen_point, MouseButton button) {
   MoveMouseTo(screen_point);
   // Under Wine the X server reports the moves back late, and one of an earlier move could pull
   // the pointer back there; a press that carries its own place lands where it is meant to. Nothing
-  // tells when no such report is left on its way, so the pauses only let them pass.
+  // tells when no such report is left on its way, so the pause only lets them pass.
   Sleep(30);
+  const bool left = button == MouseButton::kLeft;
   SendOne(MouseInput(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, screen_point));
-  Sleep(30);
+}
+
+void ReleaseAt(POINT screen_point, MouseButton button) {
+  const bool left = button == MouseButton::kLeft;
   SendOne(MouseInput(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, screen_point));
+}
+
+void ClickAt(POINT screen_point, MouseButton button) {
+  PressAt(screen_point, button);
+  Sleep(30);
+  ReleaseAt(screen_point, button);
 }
 
 POINT CentreOf(const Bounds& bounds) {

@@ -14,6 +14,10 @@ enum class MouseButton { kLeft, kRight };
 void ClickAt(POINT screen_point, MouseButton button = MouseButton::kLeft);
 // Moves the pointer there; returns once the window system has it there.
 void MoveMouseTo(POINT screen_point);
+// Half a click: the button goes down there and stays down until released, as a user holds a
+// title bar to drag the window.
+void PressAt(POINT screen_point, MouseButton button = MouseButton::kLeft);
+void ReleaseAt(POINT screen_point, MouseButton button = MouseButton::kLeft);
 
 POINT CentreOf(const Bounds& bounds);
 

@@ -33,9 +33,20 @@ TEST_F(WaitProgressTest, FillsOverOneWaitAndStartsOverAtEachKey) {
   ticker.AdvanceMs(16);
   EXPECT_EQ(f.ProgressBar1.position(), 500) << "full, never past the wait";
   EXPECT_EQ(f.Label8.text(), u"0,5.sn");
-  timers.AdvanceMs(0);
-  f.Timer1.Tick();  // the key of this wait
-  EXPECT_EQ(f.ProgressBar1.position(), 0);
+}
+
+TEST_F(WaitProgressTest, ShowsTheWholeWaitAsTheKeyGoesThenTheTimeSinceIt) {
+  // The ticker at its own rate, 40 ms: it would sample the bar at 480 ms, short of full.
+  app::TYandor& f = StartRun(u"500", timers);
+  timers.AdvanceMs(499);
+  ASSERT_LT(f.ProgressBar1.position(), 500);
+  timers.AdvanceMs(1);
+  ASSERT_EQ(PostedKeys().size(), 1u);
+  EXPECT_EQ(f.ProgressBar1.position(), 500) << "the key went at the end of a whole wait";
+  EXPECT_EQ(f.Label8.text(), u"0,5.sn");
+  timers.AdvanceMs(20);  // the ticker's next tick, 20 ms after the key
+  EXPECT_EQ(f.ProgressBar1.position(), 20) << "the wait starts over at the key";
+  EXPECT_EQ(f.Label8.text(), u"0,02.sn");
 }
 
 TEST_F(WaitProgressTest, FollowsRealTimeWhateverTheTickerRate) {

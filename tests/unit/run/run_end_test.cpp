@@ -1,0 +1,98 @@
+// What the run holds on to, and gives back at its end whatever the end: the system kept awake,
+// the wait ticker, the timers when the program closes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/tray.h"
+#include "run/run_fixture.h"
+
+namespace {
+
+using Option = forms::RadioButton app::TYandor::*;
+
+struct AwakeCase {
+  const char* name;
+  Option option;
+  bool awake_after_the_count;  // a shutdown still waits
+};
+
+class KeepAwakeTest : public RunTest, public ::testing::WithParamInterface<AwakeCase> {};
+
+TEST_P(KeepAwakeTest, KeepsTheSystemAwakeWhileKeysOrAShutdownAreDue) {
+  app::TYandor& f = StartRun(100, 3, GetParam().option);
+  EXPECT_TRUE(desktop.kept_awake) << "keys are due";
+  timers.AdvanceMs(300);
+  EXPECT_EQ(desktop.kept_awake, GetParam().awake_after_the_count);
+  if (Running()) f.Button1.Click();
+  EXPECT_FALSE(desktop.kept_awake) << "Stop gives the system its sleep back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndActions, KeepAwakeTest,
+    ::testing::Values(AwakeCase{"DoNothing", &app::TYandor::RadioButton1, false},
+                      AwakeCase{"Notify", &app::TYandor::RadioButton2, false},
+                      AwakeCase{"ShutDown", &app::TYandor::RadioButton3, true},
+                      AwakeCase{"CloseGame", &app::TYandor::RadioButton4, false},
+                      AwakeCase{"ShutDownLater", &app::TYandor::RadioButton5, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RunTest, AnIdleProgramDoesNotKeepTheSystemAwake) {
+  app::TYandor& f = StartRun(100, 30);
+  f.Button1.Click();
+  f.RadioButton5.UserClicked();
+  f.Button1.Click();
+  f.Button1.Click();
+  EXPECT_FALSE(desktop.kept_awake) << "Stop with the delayed shutdown chosen";
+}
+
+struct ClosingCase {
+  const char* name;
+  Option option;
+  int count;
+  std::int64_t close_after_ms;
+};
+
+class CloseDuringARunTest : public RunTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(CloseDuringARunTest, ClosingEndsTheRunWithNoKeyAndNoShutdownAfter) {
+  app::TYandor& f = StartRun(100, GetParam().count, GetParam().option);
+  timers.AdvanceMs(GetParam().close_after_ms);
+  const std::size_t keys = PostedKeys().size();
+  const int shutdowns = desktop.shutdowns;
+  f.FormClose();
+  timers.AdvanceMs(10 * 60 * 1000);
+  EXPECT_EQ(PostedKeys().size(), keys);
+  EXPECT_EQ(desktop.shutdowns, shutdowns);
+  EXPECT_FALSE(f.Timer1.running());
+  EXPECT_FALSE(f.Timer3.running());
+  EXPECT_FALSE(f.Timer4.running());
+  EXPECT_FALSE(desktop.kept_awake);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseDuringARunTest,
+    ::testing::Values(ClosingCase{"WhileKeysGo", &app::TYandor::RadioButton1, 1000, 250},
+                      ClosingCase{"BeforeTheDelayedShutdown", &app::TYandor::RadioButton5, 1000,
+                                  250},
+                      ClosingCase{"BetweenShutdownTries", &app::TYandor::RadioButton3, 3, 450}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+class TickerAfterTheCountTest : public RunTest, public ::testing::WithParamInterface<Option> {};
+
+TEST_P(TickerAfterTheCountTest, RestsAcrossTheTrayAndBack) {
+  app::TYandor& f = StartRun(100, 3, GetParam());
+  app::Gizle1Click(f);
+  timers.AdvanceMs(300);
+  ASSERT_TRUE(Running()) << "a shutdown still waits";
+  app::CoolTrayIcon1Click(f);
+  ASSERT_TRUE(f.window_shown);
+  EXPECT_FALSE(f.Timer3.running()) << "no key is due: nothing for the bar to show";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShutdownOptions, TickerAfterTheCountTest,
+                         ::testing::Values(&app::TYandor::RadioButton3,
+                                           &app::TYandor::RadioButton5));
+
+}  // namespace

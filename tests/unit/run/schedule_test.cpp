@@ -1,0 +1,110 @@
+// When each key goes: aimed at start + k × wait, late keys caught up at twice the pace at most,
+// and the schedule started again after a hold-up longer than max(wait, 50 ms).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "run/run_fixture.h"
+
+namespace {
+
+// Keys posted by that moment after Start.
+struct Checkpoint {
+  std::int64_t at_ms;
+  std::size_t keys;
+};
+
+struct HoldUpCase {
+  const char* name;
+  int wait_ms;
+  std::int64_t held_from_ms;  // after Start
+  std::int64_t held_for_ms;
+  std::vector<Checkpoint> checkpoints;
+  friend void PrintTo(const HoldUpCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HoldUpTest : public RunTest, public ::testing::WithParamInterface<HoldUpCase> {};
+
+TEST_P(HoldUpTest, KeysCatchUpAtTwiceThePaceAtMostOrStartAgain) {
+  const HoldUpCase& c = GetParam();
+  StartRun(c.wait_ms, 9999999);
+  const std::int64_t started_us = desktop.now_us;
+  timers.AdvanceMs(c.held_from_ms);
+  timers.StallMs(c.held_for_ms);
+  for (const Checkpoint& checkpoint : c.checkpoints) {
+    timers.AdvanceMs(started_us / 1000 + checkpoint.at_ms - desktop.NowMs());
+    EXPECT_EQ(PostedKeys().size(), checkpoint.keys) << "by " << checkpoint.at_ms << " ms";
+  }
+  const std::vector<std::int64_t>& at = desktop.posted_at_us;
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    ASSERT_GE(at[i] - at[i - 1], c.wait_ms * 1000 / 2) << "keys " << i << " and " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HoldUpTest,
+    ::testing::Values(
+        // 20 ms late: keys every 5 ms until back on the schedule at 60 ms.
+        HoldUpCase{"Wait10HeldAtStartFor30", 10, 0, 30, {{30, 1}, {40, 3}, {60, 6}, {140, 14}}},
+        // Late by just under the 50 ms a hold-up must pass: still caught up.
+        HoldUpCase{"Wait10HeldFor59", 10, 1, 59, {{60, 1}, {155, 15}, {160, 16}, {200, 20}}},
+        // Late by just over it: the schedule starts again from the late key.
+        HoldUpCase{"Wait10HeldFor61", 10, 1, 61, {{62, 1}, {161, 10}, {162, 11}, {202, 15}}},
+        // The first key half a wait late: the second is still at two waits.
+        HoldUpCase{"Wait1000FirstKeyLateByHalf", 1000, 0, 1500, {{1500, 1}, {1999, 1}, {2000, 2}}},
+        // Late by just under one wait (a menu held open): no second key close behind it.
+        HoldUpCase{"Wait2000HeldNearlyAWait",
+                   2000,
+                   3080,
+                   2720,
+                   {{5800, 2}, {6799, 2}, {6800, 3}, {7999, 3}, {8000, 4}}},
+        // At the shortest wait a hold-up shorter than 50 ms brings no bunch: 40 keys over
+        // 20 ms catch 20 ms up, then one a millisecond.
+        HoldUpCase{"Wait1HeldFor20", 1, 10, 20, {{30, 11}, {49, 49}, {50, 50}, {130, 130}}},
+        HoldUpCase{"Wait1HeldFor45", 1, 10, 45, {{55, 11}, {98, 97}, {100, 100}, {145, 145}}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RunTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThere) {
+  fakes::FakeTimers late{desktop, 0, 300};  // each wake-up 0.3 ms after its moment
+  game = OpenClient(u"A");
+  app::TYandor& f = Create();
+  late.Bind(f.Timer1);
+  Choose(u"SOL");
+  Type(f.Edit1, u"10");
+  Type(f.Edit2, u"9999999");
+  f.Button1.Click();
+  late.AdvanceMs(95);
+  late.StallMs(200);
+  ASSERT_EQ(PostedKeys().size(), 10u);
+  const std::int64_t restarted_us = desktop.posted_at_us.back();
+  late.AdvanceMs(1001);
+  ASSERT_EQ(PostedKeys().size(), 110u);
+  EXPECT_EQ(desktop.posted_at_us.back() - restarted_us, 1'000'300)
+      << "100 keys a wait apart from the restart, each 0.3 ms late, not later and later";
+}
+
+TEST_F(RunTest, WakingFromSleepAfterTheRunEndedSendsNothingAndStartsNothing) {
+  app::TYandor& f = StartRun(100, 3);
+  timers.AdvanceMs(300);
+  ASSERT_FALSE(Running());
+  desktop.now_us += 3'600'000'000LL;
+  run::ResumedFromSleep(f);
+  EXPECT_EQ(PostedKeys().size(), 2u);
+  EXPECT_FALSE(f.Timer1.running());
+  EXPECT_EQ(f.Button1.text(), run::kStartCaption);
+}
+
+TEST_F(RunTest, WakingFromSleepWhileTheDelayedShutdownWaitsSendsNoKey) {
+  app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton5);
+  timers.AdvanceMs(300);
+  ASSERT_TRUE(Running());
+  desktop.now_us += 30'000'000LL;
+  run::ResumedFromSleep(f);
+  EXPECT_EQ(PostedKeys().size(), 2u);
+  EXPECT_FALSE(f.Timer1.running());
+}
+
+}  // namespace
