@@ -65,6 +65,13 @@ TEST_F(YandorTest, AWindowInTheTrayComesToTheTaskbarWhenTheNewTrayHasNoIcon) {
   EXPECT_EQ(shell.place, Place::OnTaskbar);
 }
 
+TEST_F(YandorTest, AWindowOnScreenStaysThereWhenTheNewTrayHasNoIcon) {
+  app::TYandor& f = Create();
+  shell.tray_icon_visible = false;
+  app::TrayIconRecreated(f);
+  EXPECT_EQ(shell.place, Place::OnScreen) << "only a window hidden in the tray is out of reach";
+}
+
 TEST_F(YandorTest, ClosingTheWindowHidesTheTrayIcon) {
   app::TYandor& f = Create();
   f.FormClose();
@@ -80,6 +87,8 @@ TEST(CutForTrayTest, CutsLongTextsNeverInsideACharacter) {
   EXPECT_EQ(app::CutForTray(emoji_title, 63), std::u16string(62, u'a'));
   const std::u16string fits = std::u16string(61, u'a') + u"\U0001F600";
   EXPECT_EQ(app::CutForTray(fits, 63), fits);
+  // The cut falls right after the pair: it stays whole.
+  EXPECT_EQ(app::CutForTray(fits + u"b", 63), fits);
 }
 
 TEST_F(YandorTest, LongNoticesAreCutToWhatTheTrayShows) {

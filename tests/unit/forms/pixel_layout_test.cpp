@@ -22,13 +22,17 @@ struct LabelCase {
   forms::Alignment alignment;
   int char_width;
   Bounds expected;  // designed at {20, 10, 40, 13} with a 5-character text
+  int font_height = 11;
 };
 
 class LabelBoundsTest : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(LabelBoundsTest, KeepsItsDesignedSizeUnlessItsTextNeedsMore) {
   forms::Window window{{}};
-  forms::Label label{&window, {.bounds = {20, 10, 40, 13}, .text = u"Tuş :"}, GetParam().alignment};
+  forms::Label label{
+      &window,
+      {.bounds = {20, 10, 40, 13}, .text = u"Tuş :", .font = {.height = GetParam().font_height}},
+      GetParam().alignment};
   fakes::FakeTextMeasure measure;
   measure.char_width = GetParam().char_width;
   EXPECT_EQ(forms::LabelBounds(label, 96, measure), GetParam().expected);
@@ -40,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"TextFits", forms::Alignment::Left, 5, {20, 10, 40, 13}},
         LabelCase{"TextWiderGrowsRight", forms::Alignment::Left, 10, {20, 10, 50, 13}},
         LabelCase{"RightAlignedGrowsLeft", forms::Alignment::Right, 10, {10, 10, 50, 13}},
-        LabelCase{"RightAlignedThatFits", forms::Alignment::Right, 5, {20, 10, 40, 13}}),
+        LabelCase{"RightAlignedThatFits", forms::Alignment::Right, 5, {20, 10, 40, 13}},
+        // The fake measures a text two pixels taller than its font.
+        LabelCase{"TallerTextGrowsDown", forms::Alignment::Left, 5, {20, 10, 40, 22}, 20}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LabelBoundsTest, TakesTheSizeOfATextTheProgramSetAtAnyDpi) {

@@ -68,4 +68,14 @@ TEST_F(YandorTest, RefreshRelistsAndClearsTheChoice) {
   EXPECT_FALSE(f.Button1.enabled());
 }
 
+TEST_F(YandorTest, AClickInTheListThatChoosesNothingStillClearsTheHint) {
+  OpenClient(u"A");
+  app::TYandor& f = Create();
+  f.Button2.Click();
+  ASSERT_EQ(f.Label7.font_color(), forms::FontColor::Red);
+  f.ListBox1.UserSelected(-1);
+  EXPECT_EQ(f.Label7.font_color(), forms::FontColor::Black);
+  EXPECT_EQ(f.flags.WindowChosen, 0);
+}
+
 }  // namespace
