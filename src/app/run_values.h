@@ -25,8 +25,11 @@ struct RunValues {
   // origin is Start, or the tick after a stall, where the schedule started again.
   std::int64_t ScheduleOriginUs = 0;
   std::int64_t TicksSinceOrigin = 0;
-  // Whether the last key could not be delivered, so the status line says so until one is.
-  bool DeliveryFailed = false;
+  // Failures of this run that the player was told of and that still last.
+  bool KeysFailing = false;
+  bool ShutdownFailing = false;
+  bool GameNotClosed = false;
+  int ShutdownTries = 0;
   // When the current wait began (the last key, or Start): the wait bar shows the time since.
   std::int64_t WaitStartedAtMs = 0;
   // When a key's counter and wait bar were last shown: keys can come faster than the eye follows.

@@ -1,9 +1,57 @@
 #include "app/status_line.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/yandor.h"
+#include "common/letters.h"
 
 namespace app {
+namespace {
+
+// The room the line has to the inner edge of its group box, in design pixels.
+int StatusRoom(const TYandor& form) {
+  constexpr int kGroupBoxEdge = 2;
+  return form.GroupBox1.bounds().width - form.Label9.bounds().left - kGroupBoxEdge;
+}
+
+}  // namespace
 
 void SetStatus(TYandor& form, const std::u16string& message) { form.Label9.SetText(message); }
+
+void SetStatusNaming(TYandor& form, std::u16string_view before, std::u16string_view title,
+                     std::u16string_view after) {
+  const auto message = [&](std::u16string_view shown_title, bool shortened) {
+    std::u16string text(before);
+    text += shown_title;
+    if (shortened) text += common::kEllipsis;
+    text += after;
+    return text;
+  };
+  const auto fits = [&](const std::u16string& text) {
+    return form.shell.DesignTextWidth(form.Label9.font(), text) <= StatusRoom(form);
+  };
+  std::u16string whole = message(title, false);
+  if (fits(whole)) {
+    SetStatus(form, whole);
+    return;
+  }
+  // The longest beginning of the title that still fits, found by halving: widths grow with
+  // every letter.
+  const std::vector<std::size_t> ends = common::LetterEnds(title);
+  std::size_t kept = 0;
+  std::size_t low = 0;
+  std::size_t high = ends.size();
+  while (low < high) {
+    const std::size_t middle = (low + high) / 2;
+    if (fits(message(title.substr(0, ends[middle]), true))) {
+      kept = ends[middle];
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  SetStatus(form, message(title.substr(0, kept), true));
+}
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/tray.h"
 #include "app/yandor.h"
 #include "common/int_text.h"
+#include "run/run_failures.h"
 #include "run/seconds_text.h"
 #include "run/wait_progress.h"
 #include "settings/key_choice.h"
@@ -83,18 +84,18 @@ void ShowKeyCounted(app::TYandor& form) {
   ShowCounter(form);
 }
 
-std::u16string RunTip(const app::TYandor& form) {
-  return form.Form.text() + u" - " + ChosenKeyLabel(form) + u" - " +
-         FormatInt(form.run.RepeatCounter) + u"/" + FormatInt(form.run.RepeatCount);
+// The key and the counter, and any failure that lasts.
+void ShowRunTip(app::TYandor& form, app::TipUpdate when) {
+  app::ShowTrayTip(form,
+                   form.Form.text() + u" - " + ChosenKeyLabel(form) + u" - " +
+                       FormatInt(form.run.RepeatCounter) + u"/" + FormatInt(form.run.RepeatCount) +
+                       FailureTip(form),
+                   when);
 }
 
 void ShutDownNow(app::TYandor& form) {
-  if (form.window_system.RunShutdown()) {
-    app::SetStatus(form, u"Sistem Mesajı : Bilgisayar kapatılıyor.");
-  } else {
-    app::SetStatus(form,
-                   u"Sistem Mesajı : Bilgisayar kapatılamadı, kapatma komutu çalıştırılamadı.");
-  }
+  ReportShutdown(form, form.window_system.RunShutdown());
+  ShowRunTip(form, app::TipUpdate::Now);
 }
 
 std::u16string StartNotice(const app::TYandor& form) {
@@ -110,7 +111,7 @@ void Start(app::TYandor& form) {
   run.WaitMs = common::ParseInt(form.Edit1.text()).value_or(1);
   run.RepeatCount = common::ParseInt(form.Edit2.text()).value_or(1);
   run.RepeatCounter = 1;
-  run.DeliveryFailed = false;
+  ForgetFailures(form);
   form.ProgressBar1.SetPosition(0);
   form.ProgressBar1.SetMaximum(run.WaitMs);
   StartWaitProgress(form);
@@ -129,7 +130,7 @@ void Start(app::TYandor& form) {
   run.TicksSinceOrigin = 0;
   form.Timer1.SetInterval(run.WaitMs);
   form.Timer1.AimAt(DueUs(run, 1));
-  app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Now);
+  ShowRunTip(form, app::TipUpdate::Now);
 }
 
 void Stop(app::TYandor& form) {
@@ -145,15 +146,20 @@ void Stop(app::TYandor& form) {
 
 void AskTheGameToClose(app::TYandor& form) {
   const std::optional<platform::WindowHandle> game = FindGameWindow(form);
-  if (!game || !form.window_system.PostClose(*game)) {
-    app::SetStatus(form, u"Sistem Mesajı : " + WindowTitle(form) +
-                             u" isimli pencere bulunamadı, oyun kapatılamadı.");
+  if (!game) {
+    ReportCloseFailed(form, CloseFailure::WindowNotFound);
+  } else if (!form.window_system.PostClose(*game)) {
+    ReportCloseFailed(form, CloseFailure::RequestNotPosted);
+  } else {
+    return;
   }
+  // Until the next run, the tray tells it too.
+  app::ShowTrayTip(form, form.Form.text() + FailureTip(form), app::TipUpdate::Now);
 }
 
 void EndRun(app::TYandor& form) {
   ShowCounter(form);
-  app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Now);
+  ShowRunTip(form, app::TipUpdate::Now);
   switch (form.run.EndAction) {
     case app::Notify:
       form.shell.Restore();
@@ -181,9 +187,11 @@ void EndRun(app::TYandor& form) {
       // The count is done; only the delayed shutdown (or Stop) is left, and no key is due.
       form.Timer1.SetEnabled(false);
       StopWaitProgress(form);
-      app::SetStatus(form, u"Sistem Mesajı : Tekrar bitti, bilgisayar başlangıçtan " +
-                               FormatInt(form.Timer4.interval_ms() / kMsPerMinute) +
-                               u" dk. sonra kapatılacak.");
+      // A promise only while the shutdown is still ahead: minutes shorter than the run have
+      // already tried it, and what came of that stays on the line.
+      if (!ShutdownTried(form)) {
+        app::SetStatus(form, app::kRunStatusPrefix + std::u16string(u"Tekrar bitti, kapatılacak."));
+      }
       break;
     default:
       // Nothing to do at the count: the run ends as a press of Stop would end it.
@@ -194,16 +202,9 @@ void EndRun(app::TYandor& form) {
 
 void PostKey(app::TYandor& form) {
   const std::optional<platform::WindowHandle> game = FindGameWindow(form);
-  const bool delivered =
-      game && form.window_system.PostKeyDown(*game, settings::ChosenKeyCode(form));
-  if (!delivered) {
-    app::SetStatus(
-        form, u"Sistem Mesajı : " + WindowTitle(form) + u" isimli pencereye tuş gönderilemedi.");
-  } else if (form.run.DeliveryFailed) {
-    app::SetStatus(
-        form, u"Sistem Mesajı : " + WindowTitle(form) + u" isimli pencereye tuş gönderiliyor.");
-  }
-  form.run.DeliveryFailed = !delivered;
+  const bool was_failing = form.run.KeysFailing;
+  ReportKey(form, game && form.window_system.PostKeyDown(*game, settings::ChosenKeyCode(form)));
+  if (form.run.KeysFailing != was_failing) ShowRunTip(form, app::TipUpdate::Now);
 }
 
 // After a stall the schedule starts again from this tick, which sends the one key due.
@@ -257,7 +258,7 @@ void Timer1Timer(app::TYandor& form) {
   PostKey(form);
   RestartWaitProgress(form);
   ShowKeyCounted(form);
-  app::ShowTrayTip(form, RunTip(form), app::TipUpdate::Throttled);
+  ShowRunTip(form, app::TipUpdate::Throttled);
   AimNextTick(form, now);
 }
 

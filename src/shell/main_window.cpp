@@ -365,4 +365,8 @@ void MainWindow::SetTrayTip(std::u16string_view tip) { tray_.SetTip(tip); }
 
 void MainWindow::HideTrayIcon() { tray_.Remove(); }
 
+int MainWindow::DesignTextWidth(const forms::Font& font, std::u16string_view text) {
+  return children_.DesignTextWidth(font, text);
+}
+
 }  // namespace shell

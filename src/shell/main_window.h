@@ -36,6 +36,7 @@ class MainWindow : public app::Shell, private forms::ControlPeer {
   void ShowNotice(std::u16string_view title, std::u16string_view text) override;
   void SetTrayTip(std::u16string_view tip) override;
   void HideTrayIcon() override;
+  int DesignTextWidth(const forms::Font& font, std::u16string_view text) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

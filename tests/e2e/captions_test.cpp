@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +16,10 @@
 #include "controls.h"
 #include "design_fonts.h"
 #include "dpi.h"
+#include "fake_client.h"
 #include "paths.h"
 #include "program.h"
+#include "run_controls.h"
 #include "screen_pixels.h"
 #include "screenshot.h"
 #include "window_facts.h"
@@ -146,6 +150,47 @@ TEST_F(Captions, EachShowsWholeInTheDesignFamilyAtItsSize) {
   }
   ShowWindow(minutes, SW_SHOWNA);
   SaveScreenshot(program.window(), ArtifactPath(PictureName("captions")));
+}
+
+// The running layout leaves the status line a third of its settings width; what a run reports
+// there must still show whole.
+TEST_F(Captions, AFailureOfTheRunShowsWholeOnTheStatusLineOfTheRunningLayout) {
+  auto game = std::make_unique<FakeClient>("Lost Sink");
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = "Lost Sink", .wait_ms = 100, .count = 9999999});
+  PressStartStop(controls);
+  ASSERT_FALSE(game->WaitForEvents(2).empty());
+  ASSERT_TRUE(game->Close());
+  game.reset();
+  const std::string started = "Sistem Mesajı : Yandor Başlatıldı.";
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) != started; }))
+      << "the failure was not reported";
+  const std::string failure = TextOf(controls.status_line);
+  program.Sync();
+  Sleep(200);  // for Wine to hand the painted window to the X server
+  SaveScreenshot(program.window(), ArtifactPath(PictureName("running-layout-failure")));
+
+  // What of the line can be seen: its group box clips it.
+  const Bounds line = ClientOnScreen(controls.status_line);
+  const Bounds group = ClientOnScreen(GetParent(controls.status_line));
+  const int seen_width = std::min(line.left + line.width, group.left + group.width) - line.left;
+  ASSERT_GT(seen_width, 0);
+  const Rgb face = ButtonFace();
+  const ScreenPixels on_screen = CaptureScreenArea({line.left, line.top, seen_width, line.height});
+  const std::optional<InkSpan> shown =
+      InkAcross(on_screen, face, {0, 0, on_screen.width(), on_screen.height()});
+  ASSERT_TRUE(shown) << "nothing on the status line";
+  const ScopedDesignFont font(kMediumFont);
+  const ScreenPixels drawn = DrawnText(failure, font.handle(), face, TextLook::Enabled);
+  const std::optional<InkSpan> expected =
+      InkAcross(drawn, face, {0, 0, drawn.width(), drawn.height()});
+  ASSERT_TRUE(expected);
+  EXPECT_NEAR(shown->width(), expected->width(), AtExpectedDpi(2))
+      << "the line shows columns " << shown->first << ".." << shown->last << " of the "
+      << seen_width << " in sight; whole, the text takes " << expected->width();
+  EXPECT_LE(TextSize(failure, kMediumFont).width, seen_width) << failure;
+  EXPECT_EQ(failure, "Sistem Mesajı : Tuş gönderilemedi.");
 }
 
 }  // namespace

@@ -37,12 +37,9 @@ class Robustness : public testing::Test {
   }
 };
 
-std::string NotDelivered(const std::string& title) {
-  return "Sistem Mesajı : " + title + " isimli pencereye tuş gönderilemedi.";
-}
-std::string DeliveredAgain(const std::string& title) {
-  return "Sistem Mesajı : " + title + " isimli pencereye tuş gönderiliyor.";
-}
+// The running layout names the window beside the status line.
+const std::string kNotDelivered = "Sistem Mesajı : Tuş gönderilemedi.";
+const std::string kDeliveredAgain = "Sistem Mesajı : Tuş yine gönderiliyor.";
 
 // The n in "Tekrar Sayısı: n/N".
 long CounterOf(const RunControls& controls) {
@@ -68,7 +65,7 @@ TEST_F(Robustness, GameWindowClosedAndOpenedAgainGetsTheKeysAgain) {
 
   ASSERT_TRUE(game->Close());
   game.reset();
-  EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) == NotDelivered("Oyun A"); }))
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) == kNotDelivered; }))
       << TextOf(controls.status_line);
   // An undelivered key still counts, and the run goes on.
   const long while_gone = CounterOf(controls);
@@ -79,7 +76,7 @@ TEST_F(Robustness, GameWindowClosedAndOpenedAgainGetsTheKeysAgain) {
   const auto events = again.WaitForEvents(2);
   ASSERT_GE(events.size(), 2u) << "no keys reached the window opened again";
   EXPECT_EQ(events[0].wparam, kLeftArrow);
-  EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) == DeliveredAgain("Oyun A"); }))
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) == kDeliveredAgain; }))
       << TextOf(controls.status_line);
 }
 
@@ -125,7 +122,7 @@ TEST_F(Robustness, HungGameClientNeitherBlocksNorBreaksTheProgram) {
   EXPECT_GT(CounterOf(controls), counter_before) << "the run stalled";
   ASSERT_EQ(hung.Events().size(), 1u) << "the client did not hang: it read the program's keys";
   if (queue_filled) {
-    EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) == NotDelivered("Oyun A"); }))
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) == kNotDelivered; }))
         << TextOf(controls.status_line);
   }
 

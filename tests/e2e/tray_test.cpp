@@ -368,5 +368,44 @@ TEST_F(Tray, TheIconsTipTellsHowTheRunGoes) {
   EXPECT_EQ(TipOnHover(*icon), "Morvek Yandor");
 }
 
+// A player away from the window learns from the tray that the game window is gone, and again
+// when keys reach it once more: one notice each, and the tip says so meanwhile.
+TEST_F(Tray, AGameWindowThatClosesDuringARunInTheTrayIsToldFromTheTray) {
+  auto game = std::make_unique<FakeClient>("Lost Sink");
+  Program program;
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = "Lost Sink", .wait_ms = 100, .count = 9999999});
+  PressStartStop(controls);
+  Minimise(program.window());
+  ASSERT_TRUE(InTheTray(program.window()));
+  ASSERT_GE(game->WaitForEvents(2).size(), 2u);
+  // The start notice shows first; only one that came after it counts.
+  ASSERT_TRUE(WaitForNewBalloon({}).has_value()) << "no start notice";
+
+  std::vector<Balloon> before = VisibleBalloons();
+  ASSERT_TRUE(game->Close());
+  game.reset();
+  const auto failure = WaitForNewBalloon(before);
+  ASSERT_TRUE(failure.has_value()) << "nothing told the failure in the tray";
+  EXPECT_TRUE(failure->text.starts_with("Lost Sink isimli pencereye tuş gönderilemedi"))
+      << failure->text;
+  SaveScreenshot(GetDesktopWindow(), ArtifactPath(PictureName("failure-notice-from-the-tray")));
+  const auto tip = TipOnHover(*icon);
+  ASSERT_TRUE(tip.has_value());
+  EXPECT_TRUE(tip->ends_with(" - tuş gönderilemedi")) << *tip;
+
+  before = VisibleBalloons();
+  FakeClient again("Lost Sink");
+  const auto back = WaitForNewBalloon(before);
+  ASSERT_TRUE(back.has_value()) << "nothing told that keys go again";
+  EXPECT_EQ(back->text, "Lost Sink isimli pencereye tuş yine gönderiliyor.");
+  ASSERT_FALSE(again.WaitForEvents(2).empty());
+  const auto settled = WaitForNewBalloon(VisibleBalloons(), std::chrono::seconds(3));
+  EXPECT_FALSE(settled.has_value()) << "another notice: " << settled->text;
+  EXPECT_EQ(TipOnHover(*icon).value_or("").find("gönderilemedi"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace e2e

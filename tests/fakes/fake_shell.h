@@ -42,12 +42,17 @@ class FakeShell : public app::Shell {
   }
   void SetTrayTip(std::u16string_view tip) override { tips.emplace_back(tip); }
   void HideTrayIcon() override { tray_icon_visible = false; }
+  // As the fake text measure: every character equally wide.
+  int DesignTextWidth(const forms::Font&, std::u16string_view text) override {
+    return static_cast<int>(text.size()) * char_width;
+  }
 
   std::function<void()> on_minimised;
   std::function<void()> on_restored;
   Place place = Place::OnScreen;
   bool terminated = false;
   bool tray_icon_visible = true;
+  int char_width = 5;
   int restores = 0;
   int forward_requests = 0;
   int flashes = 0;

@@ -82,6 +82,12 @@ forms::PixelSize ChildWindows::TextSize(const forms::Font& font, std::u16string_
   return {static_cast<int>(rect.right), static_cast<int>(rect.bottom)};
 }
 
+int ChildWindows::DesignTextWidth(const forms::Font& font, std::u16string_view text) {
+  constexpr int kDesignDpi = 96;
+  const int width = TextSize(font, text).width;
+  return (width * kDesignDpi + host_.dpi - 1) / host_.dpi;
+}
+
 std::optional<int> ChildWindows::OptionWidth(const forms::RadioButton& option) {
   const auto found = options_.find(&option);
   if (found == options_.end()) return std::nullopt;

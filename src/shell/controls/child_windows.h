@@ -30,6 +30,8 @@ class ChildWindows : private forms::ControlVisitor, private forms::TextMeasure {
     windows_by_control_.at(&control)->FocusByKeyboard();
   }
   void Focus(forms::Control& control) { windows_by_control_.at(&control)->Focus(); }
+  // The text's width in the font at 96 DPI, measured at the screen's DPI and rounded up.
+  int DesignTextWidth(const forms::Font& font, std::u16string_view text);
   // WM_DESTROY of the main window, before its children go.
   void Release();
 

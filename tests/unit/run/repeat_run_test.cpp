@@ -195,11 +195,11 @@ TEST_F(RunTest, AVanishedWindowIsReportedAndTheReturnNoticed) {
   timers.AdvanceMs(100);
   desktop.Close(game);
   timers.AdvanceMs(100);
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : A isimli pencereye tuş gönderilemedi.");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
   EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/10") << "a failed repeat still counts";
   const platform::WindowHandle again = OpenClient(u"A");
   timers.AdvanceMs(100);
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : A isimli pencereye tuş gönderiliyor.");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş yine gönderiliyor.");
   EXPECT_EQ(desktop.posted.back(), (fakes::PostedMessage{again, fakes::Posted::KeyDown, kSol}));
 }
 
@@ -219,7 +219,7 @@ TEST_F(RunTest, AFullQueueCountsAsUndelivered) {
   app::TYandor& f = StartRun(100, 10);
   desktop.Window(game).refuses_posts = true;
   timers.AdvanceMs(100);
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : A isimli pencereye tuş gönderilemedi.");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
 }
 
 TEST_F(RunTest, ALookAlikeWindowOfAnotherClassGetsNothing) {

@@ -77,7 +77,7 @@ TEST_F(RunTest, AShutdownProgramThatCannotStartIsReported) {
   app::TYandor& f = StartRun(10, 1, &app::TYandor::RadioButton3);
   timers.AdvanceMs(10);
   EXPECT_EQ(f.Label9.text(),
-            u"Sistem Mesajı : Bilgisayar kapatılamadı, kapatma komutu çalıştırılamadı.");
+            u"Sistem Mesajı : Bilgisayar kapatılamadı.");
   desktop.shutdown_starts = true;
   timers.AdvanceMs(10000);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
@@ -89,7 +89,7 @@ TEST_F(RunTest, ADelayedShutdownThatCannotStartIsReported) {
   timers.AdvanceMs(60000);
   EXPECT_EQ(desktop.shutdowns, 1);
   EXPECT_EQ(f.Label9.text(),
-            u"Sistem Mesajı : Bilgisayar kapatılamadı, kapatma komutu çalıştırılamadı.");
+            u"Sistem Mesajı : Bilgisayar kapatılamadı.");
 }
 
 TEST_F(RunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
@@ -104,7 +104,7 @@ TEST_F(RunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
   timers.AdvanceMs(300);
   EXPECT_FALSE(f.Timer3.running()) << "the bar would fill as if a key were due";
   EXPECT_EQ(f.Label9.text(),
-            u"Sistem Mesajı : Tekrar bitti, bilgisayar başlangıçtan 2 dk. sonra kapatılacak.");
+            u"Sistem Mesajı : Tekrar bitti, kapatılacak.");
   timers.AdvanceMs(120000 - 300);
   EXPECT_EQ(desktop.shutdowns, 1);
 }

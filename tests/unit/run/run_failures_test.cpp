@@ -1,0 +1,180 @@
+// What a run could not do reaches the player: the status line, one notice per episode wherever
+// the window is, the tray tip while it lasts.
+
+#include "run/run_failures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/tray.h"
+#include "run/run_fixture.h"
+
+namespace {
+
+using fakes::Notice;
+
+class RunFailuresTest : public RunTest {
+ protected:
+  std::size_t NoticesTitled(std::u16string_view title) const {
+    return static_cast<std::size_t>(
+        std::count_if(shell.notices.begin(), shell.notices.end(),
+                      [&](const Notice& n) { return n.title == title; }));
+  }
+};
+
+TEST_F(RunFailuresTest, KeysThatCannotGoBringOneNoticeAndTheirReturnAnother) {
+  app::TYandor& f = StartRun(10, 9999999);
+  app::Gizle1Click(f);
+  timers.AdvanceMs(100);
+  desktop.Close(game);
+  timers.AdvanceMs(10000);
+  ASSERT_EQ(PostedKeys().size(), 10u);
+  EXPECT_EQ(NoticesTitled(u"Dikkat!"), 1u) << "one notice for 1000 failed keys";
+  EXPECT_EQ(shell.notices.back().text.substr(0, 36), u"A isimli pencereye tuş gönderilemedi");
+  EXPECT_EQ(desktop.beeps, 0) << "nobody may be there to hear it";
+  EXPECT_TRUE(shell.tips.back().starts_with(u"Morvek Yandor - SOL - "));
+  EXPECT_TRUE(shell.tips.back().ends_with(u"/9999999 - tuş gönderilemedi"));
+
+  OpenClient(u"A");
+  timers.AdvanceMs(5000);
+  ASSERT_EQ(shell.notices.size(), 3u) << "the start, the failure and the return";
+  EXPECT_EQ(shell.notices.back(),
+            (Notice{u"Morvek Yandor", u"A isimli pencereye tuş yine gönderiliyor."}));
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş yine gönderiliyor.");
+  EXPECT_EQ(shell.tips.back().find(u"gönderilemedi"), std::u16string::npos);
+}
+
+TEST_F(RunFailuresTest, EachEpisodeIsToldAgain) {
+  StartRun(10, 9999999);
+  for (int episode = 0; episode < 3; ++episode) {
+    desktop.Close(game);
+    timers.AdvanceMs(100);
+    game = OpenClient(u"A");
+    timers.AdvanceMs(100);
+  }
+  EXPECT_EQ(NoticesTitled(u"Dikkat!"), 3u);
+  EXPECT_EQ(NoticesTitled(u"Morvek Yandor"), 3u);
+}
+
+struct CloseCase {
+  const char* name;
+  bool window_there;  // found, but its queue refuses the request
+  std::u16string_view status;
+};
+
+class CloseFailureTest : public RunFailuresTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseFailureTest, SaysWhetherTheWindowWasMissingOrRefusedTheRequest) {
+  app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton4);
+  timers.AdvanceMs(200);
+  if (GetParam().window_there) {
+    desktop.Window(game).refuses_posts = true;
+  } else {
+    desktop.Close(game);
+  }
+  timers.AdvanceMs(100);
+  ASSERT_FALSE(Running());
+  EXPECT_EQ(f.Label9.text(), GetParam().status);
+  ASSERT_FALSE(shell.notices.empty());
+  EXPECT_EQ(shell.notices.back().title, u"Dikkat!");
+  EXPECT_EQ(u"Sistem Mesajı : " + shell.notices.back().text, GetParam().status);
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - oyun kapatılamadı");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CloseFailureTest,
+    ::testing::Values(CloseCase{"WindowGone", false,
+                                u"Sistem Mesajı : A isimli pencere bulunamadı, oyun kapatılamadı."},
+                      CloseCase{
+                          "RequestRefused", true,
+                          u"Sistem Mesajı : A isimli pencereye kapanma isteği gönderilemedi."}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct LongTitleCase {
+  const char* name;
+  std::u16string letter;  // the title is this, over and over
+};
+
+class LongTitleTest : public RunFailuresTest,
+                      public ::testing::WithParamInterface<LongTitleCase> {};
+
+TEST_P(LongTitleTest, IsShortenedAtALetterSoThatTheFailureStaysInSight) {
+  std::u16string title;
+  while (title.size() < 300) title += GetParam().letter;
+  game = OpenClient(title);
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  Type(f.Edit2, u"1");
+  f.RadioButton4.UserClicked();
+  f.Button1.Click();
+  desktop.Close(game);
+  timers.AdvanceMs(500);
+  const std::u16string ending = u"… isimli pencere bulunamadı, oyun kapatılamadı.";
+  const std::u16string& status = f.Label9.text();
+  ASSERT_TRUE(status.ends_with(ending)) << "the words that say what failed";
+  const std::u16string shown = status.substr(16, status.size() - 16 - ending.size());
+  EXPECT_TRUE(title.starts_with(shown));
+  EXPECT_EQ(shown.size() % GetParam().letter.size(), 0u) << "cut inside a letter";
+  const int room = 437 - 8 - 2;  // the status line in the settings layout
+  EXPECT_LE(static_cast<int>(status.size()) * shell.char_width, room);
+  EXPECT_GT(static_cast<int>(status.size() + GetParam().letter.size()) * shell.char_width, room)
+      << "shortened more than needed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, LongTitleTest,
+                         ::testing::Values(LongTitleCase{"TurkishLetters", u"Ş"},
+                                           LongTitleCase{"SurrogatePairs", u"\U0001F600"},
+                                           LongTitleCase{"LetterWithAccent", u"e\u0301"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+struct PromiseCase {
+  const char* name;
+  int minutes;
+  bool shutdown_starts;
+  std::u16string_view status_at_the_count;
+};
+
+class DelayedShutdownPromiseTest : public RunFailuresTest,
+                                   public ::testing::WithParamInterface<PromiseCase> {};
+
+TEST_P(DelayedShutdownPromiseTest, IsMadeOnlyWhileTheShutdownIsAhead) {
+  desktop.shutdown_starts = GetParam().shutdown_starts;
+  OpenClient(u"A");
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  Type(f.Edit1, u"1000");
+  Type(f.Edit2, u"150");  // the count at 150 s
+  f.RadioButton5.UserClicked();
+  Type(f.Edit3, std::u16string(1, static_cast<char16_t>(u'0' + GetParam().minutes)));
+  f.Button1.Click();
+  timers.AdvanceMs(150 * 1000);
+  ASSERT_EQ(f.Label13.text(), u"Tekrar Sayısı: 150/150");
+  EXPECT_EQ(f.Label9.text(), GetParam().status_at_the_count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DelayedShutdownPromiseTest,
+    ::testing::Values(
+        PromiseCase{"StillAhead", 3, true, u"Sistem Mesajı : Tekrar bitti, kapatılacak."},
+        PromiseCase{"AlreadyStarted", 2, true, u"Sistem Mesajı : Bilgisayar kapatılıyor."},
+        PromiseCase{"AlreadyFailed", 2, false, u"Sistem Mesajı : Bilgisayar kapatılamadı."}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RunFailuresTest, AShutdownThatCannotStartIsToldOnceAndInTheTipWhileItLasts) {
+  desktop.shutdown_starts = false;
+  app::TYandor& f = StartRun(10, 3, &app::TYandor::RadioButton3);
+  app::Gizle1Click(f);
+  timers.AdvanceMs(60000);
+  ASSERT_GE(desktop.shutdowns, 6);
+  EXPECT_EQ(NoticesTitled(u"Dikkat!"), 1u);
+  EXPECT_EQ(shell.notices.back().text.substr(0, 24), u"Bilgisayar kapatılamadı,");
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 3/3 - bilgisayar kapatılamadı");
+  desktop.shutdown_starts = true;
+  timers.AdvanceMs(10000);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 3/3");
+}
+
+}  // namespace
