@@ -28,7 +28,7 @@ zip=${zips[0]}
 name=$(basename "$zip")
 [[ $name =~ ^MorvekYandor-([0-9]+\.[0-9]+\.[0-9]+)-win64\.zip$ ]] || fail "unexpected name $name"
 version=${BASH_REMATCH[1]}
-project_version=$(sed -n 's/^project(MorvekYandor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+project_version=$(scripts/project-version.sh)
 [[ $version == "$project_version" ]] || fail "zip says $version, the project $project_version"
 
 # The checksum file names exactly this zip, and the zip matches it.

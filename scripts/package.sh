@@ -12,7 +12,7 @@ out=${2:-dist}
 scripts/install-deps.sh build windows
 [[ $# -ge 1 ]] || cmake --preset mingw-release >/dev/null
 cmake --build "$build" --target MorvekYandor
-version=$(sed -n 's/^project(MorvekYandor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(scripts/project-version.sh)
 name=MorvekYandor-$version-win64
 
 staging=$(mktemp -d)

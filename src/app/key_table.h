@@ -1,5 +1,6 @@
 #pragma once
-// The keys the program can press, with the virtual-key code posted for each.
+// The keys the program can press, as one table: the selector lists the labels and the repeat
+// tick posts the code at the same index, so the two cannot drift apart.
 
 #include <array>
 #include <string>

@@ -17,9 +17,24 @@ struct Layout {
   int group3_left;
 };
 
-constexpr int kOutOfView = 5000;
-constexpr Layout kSettings{437, 277, 456, 313, 232, 417, 259, 8, kOutOfView};
-constexpr Layout kRunning{241, 189, 257, 226, 144, 225, 171, kOutOfView, 8};
+constexpr Layout kSettings{.group1_width = 437,
+                           .group1_height = 277,
+                           .window_outer_width = 456,
+                           .window_outer_height = 313,
+                           .button1_top = 232,
+                           .button1_width = 417,
+                           .label9_top = 259,
+                           .group2_left = 8,
+                           .group3_left = kOutOfView};
+constexpr Layout kRunning{.group1_width = 241,
+                          .group1_height = 189,
+                          .window_outer_width = 257,
+                          .window_outer_height = 226,
+                          .button1_top = 144,
+                          .button1_width = 225,
+                          .label9_top = 171,
+                          .group2_left = kOutOfView,
+                          .group3_left = 8};
 
 // The outer sizes were designed on a frame 10 pixels wider and 29 taller than the client area;
 // keeping the client area they imply makes the layout exact under any frame style.

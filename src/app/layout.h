@@ -6,6 +6,9 @@ namespace app {
 
 class TYandor;
 
+// Where the group not in use stands: left of it, far outside any window.
+inline constexpr int kOutOfView = 5000;
+
 void ApplySettingsLayout(TYandor& form);
 void ApplyRunningLayout(TYandor& form);
 

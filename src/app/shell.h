@@ -29,7 +29,6 @@ class Shell {
   virtual void ShowNotice(std::u16string_view title, std::u16string_view text) = 0;
   // Already cut to what the tray can show.
   virtual void SetTrayTip(std::u16string_view tip) = 0;
-  virtual void HideTrayIcon() = 0;
   // How wide the text comes out in the font, in pixels at 96 DPI: the units of the design.
   virtual int DesignTextWidth(const forms::Font& font, std::u16string_view text) = 0;
 };

@@ -15,12 +15,22 @@ int StatusRoom(const TYandor& form) {
   return form.GroupBox1.bounds().width - form.Label9.bounds().left - kGroupBoxEdge;
 }
 
+void Show(TYandor& form, std::u16string_view prefix, std::u16string_view message) {
+  std::u16string text(prefix);
+  text += message;
+  form.Label9.SetText(text);
+}
+
 }  // namespace
 
-void SetStatus(TYandor& form, const std::u16string& message) { form.Label9.SetText(message); }
+void SetStatus(TYandor& form, std::u16string_view message) { Show(form, kStatusPrefix, message); }
 
-void SetStatusNaming(TYandor& form, std::u16string_view before, std::u16string_view title,
-                     std::u16string_view after) {
+void SetRunStatus(TYandor& form, std::u16string_view message) {
+  Show(form, kRunStatusPrefix, message);
+}
+
+void SetRunStatusNaming(TYandor& form, std::u16string_view title, std::u16string_view after) {
+  const std::u16string_view before = kRunStatusPrefix;
   const auto message = [&](std::u16string_view shown_title, bool shortened) {
     std::u16string text(before);
     text += shown_title;
@@ -33,7 +43,7 @@ void SetStatusNaming(TYandor& form, std::u16string_view before, std::u16string_v
   };
   std::u16string whole = message(title, false);
   if (fits(whole)) {
-    SetStatus(form, whole);
+    form.Label9.SetText(whole);
     return;
   }
   // The longest beginning of the title that still fits, found by halving: widths grow with
@@ -51,7 +61,7 @@ void SetStatusNaming(TYandor& form, std::u16string_view before, std::u16string_v
       high = middle;
     }
   }
-  SetStatus(form, message(title.substr(0, kept), true));
+  form.Label9.SetText(message(title.substr(0, kept), true));
 }
 
 }  // namespace app

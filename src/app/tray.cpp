@@ -1,20 +1,26 @@
 #include "app/tray.h"
 
+#include <array>
+#include <tuple>
+
 #include "app/yandor.h"
 
 namespace app {
 
-const std::array<TrayMenuItem, 4> kPopupMenu1{{
-    {u"Göster", Gster1Click},
-    {u"Gizle", Gizle1Click},
-    {u"-", nullptr},
-    {u"Kapat", Kapat1Click},
-}};
+namespace {
+
+// The commands of PopupMenu1's items, in its order; none for the separator.
+using MenuCommand = void (*)(TYandor& form);
+constexpr std::array<MenuCommand, 4> kPopupMenu1Commands{Gster1Click, Gizle1Click, nullptr,
+                                                         Kapat1Click};
+static_assert(kPopupMenu1Commands.size() == std::tuple_size_v<decltype(TYandor::PopupMenu1)>);
+
+}  // namespace
 
 void TrayMenuPicked(TYandor& form, int index) {
-  if (index < 0 || index >= static_cast<int>(kPopupMenu1.size())) return;
-  const TrayMenuItem& item = kPopupMenu1[static_cast<std::size_t>(index)];
-  if (item.handler != nullptr) item.handler(form);
+  if (index < 0 || index >= static_cast<int>(kPopupMenu1Commands.size())) return;
+  const MenuCommand command = kPopupMenu1Commands[static_cast<std::size_t>(index)];
+  if (command != nullptr) command(form);
 }
 
 void CoolTrayIcon1Click(TYandor& form) { form.shell.Restore(); }
@@ -33,8 +39,10 @@ void FormMinimised(TYandor& form) {
     form.shell.HideInTray();
     form.in_tray = true;
   }
-  form.FormShown(false);
+  form.SetOnScreen(false);
 }
+
+void FormRestored(TYandor& form) { form.SetOnScreen(true); }
 
 void TrayIconRecreated(TYandor& form) {
   // A window hidden in a tray that lost its icon would be out of reach.
@@ -72,5 +80,7 @@ void ShowTrayTip(TYandor& form, std::u16string_view tip, TipUpdate when) {
   form.tray_tip.shown_at_ms = now;
   form.shell.SetTrayTip(cut);
 }
+
+std::u16string IdleTrayTip(const TYandor& form) { return form.Form.text(); }
 
 }  // namespace app

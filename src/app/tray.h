@@ -1,7 +1,8 @@
 #pragma once
-// The tray icon's menu and click, and the notices shown from it.
+// The tray icon's menu and click, the window's going to the tray and back, and the notices and
+// tool tip shown from the icon.
 
-#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,13 +10,6 @@ namespace app {
 
 class TYandor;
 
-struct TrayMenuItem {
-  std::u16string_view caption;  // "-" is a separator line
-  void (*handler)(TYandor& form);
-};
-
-// PopupMenu1, top to bottom.
-extern const std::array<TrayMenuItem, 4> kPopupMenu1;
 // The item at that index of PopupMenu1 was picked; any index that is no command (a separator,
 // -1 for none) does nothing.
 void TrayMenuPicked(TYandor& form, int index);
@@ -28,6 +22,7 @@ void Kapat1Click(TYandor& form);
 // The window was minimised, by its title-bar button or by Gizle: it goes to the tray, but only
 // while the icon is there to bring it back; otherwise it stays on the taskbar.
 void FormMinimised(TYandor& form);
+void FormRestored(TYandor& form);
 // The shell made its tray anew and the icon was added again, or could not be.
 void TrayIconRecreated(TYandor& form);
 
@@ -46,5 +41,7 @@ void Warn(TYandor& form, std::u16string_view text);
 // passed since the last one, so fast runs do not keep the shell busy.
 enum class TipUpdate { Throttled, Now };
 void ShowTrayTip(TYandor& form, std::u16string_view tip, TipUpdate when);
+// The tip while no run goes: the program's title.
+std::u16string IdleTrayTip(const TYandor& form);
 
 }  // namespace app

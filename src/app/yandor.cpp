@@ -3,23 +3,17 @@
 namespace app {
 
 TYandor::TYandor(platform::WindowSystem& system, Shell& app_shell)
-    : window_system(system), shell(app_shell) {}
-
-void TYandor::FormCreate() {
-  if (OnCreate) OnCreate();
+    : window_system(system), shell(app_shell) {
+  // Idle, the icon's tool tip is the program's title.
+  tray_tip.shown = Form.text();
 }
 
-void TYandor::FormClose() {
-  if (OnClose) OnClose();
-  shell.HideTrayIcon();
-}
-
-void TYandor::FormShown(bool shown) {
+void TYandor::SetOnScreen(bool shown) {
   // Every resize of a window on screen says so again, the layout switch of Start among them.
   if (shown) in_tray = false;
-  if (shown == window_shown) return;
-  window_shown = shown;
-  if (OnShownChange) OnShownChange();
+  if (shown == on_screen) return;
+  on_screen = shown;
+  Raise(OnScreenChange);
 }
 
 }  // namespace app

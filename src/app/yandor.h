@@ -3,11 +3,15 @@
 // texts and states) and the values shared by its handlers. The handlers live in the modules they
 // belong to and are connected to the events from outside (wiring/).
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/key_table.h"
+#include "app/layout.h"
 #include "app/run_values.h"
 #include "app/shell.h"
 #include "app/version.h"
@@ -26,11 +30,6 @@ inline constexpr Font kMinutes{.height = 8, .bold = true};
 inline constexpr Font kList{.height = 9, .bold = false};
 }  // namespace fonts
 
-// 25 updates a second of the wait bar look smooth, as film does; every update repaints the bar
-// and its seconds, and under Wine each repaint costs the server too, so faster costs CPU the eye
-// cannot use.
-inline constexpr int kWaitTickerMs = 40;
-
 // Only 1 counts as set.
 struct Flags {
   std::int32_t KeyChosen = 0;
@@ -43,25 +42,46 @@ class TYandor {
   TYandor(const TYandor&) = delete;
   TYandor& operator=(const TYandor&) = delete;
 
-  // Raised once the real window exists.
-  void FormCreate();
-  void FormClose();
-  // The window went to the tray (false) or came back on screen (true).
-  void FormShown(bool shown);
+  // What the window hears, raised by the shell; wiring/ connects each event to its handler.
+  // Once the real window exists:
+  void FormCreate() { Raise(OnCreate); }
+  // From its close button, its tray menu or another program, or as the session ends:
+  void FormClose() { Raise(OnClose); }
+  // By its title-bar button or Gizle:
+  void FormMinimised() { Raise(OnMinimise); }
+  void FormRestored() { Raise(OnRestore); }
+  // The system woke from sleep:
+  void SystemResumed() { Raise(OnResume); }
+  // The shell made its tray anew (Explorer started again, the display changed) and the icon
+  // was added to it again, or could not be:
+  void TaskbarCreated() { Raise(OnTaskbarCreated); }
+  void CoolTrayIcon1Click() { Raise(OnTrayIconClick); }
+  // The item at that index of PopupMenu1, or -1 for none:
+  void PopupMenu1Pick(int index) {
+    if (OnTrayMenuPick) OnTrayMenuPick(index);
+  }
   forms::Event OnCreate;
   forms::Event OnClose;
-  // The window left the screen or came back to it.
-  forms::Event OnShownChange;
+  forms::Event OnMinimise;
+  forms::Event OnRestore;
+  forms::Event OnResume;
+  forms::Event OnTaskbarCreated;
+  forms::Event OnTrayIconClick;
+  std::function<void(int)> OnTrayMenuPick;
+
+  // Whether the window is on screen; a change raises OnScreenChange.
+  void SetOnScreen(bool on_screen);
+  forms::Event OnScreenChange;
 
   platform::WindowSystem& window_system;
   Shell& shell;
   Flags flags;
   RunValues run;
-  bool window_shown = true;
+  bool on_screen = true;
   // Hidden with only the tray icon to bring it back.
   bool in_tray = false;
   struct TrayTip {
-    std::u16string shown = u"Morvek Yandor";
+    std::u16string shown;
     std::int64_t shown_at_ms = INT64_MIN / 2;
   } tray_tip;
 
@@ -89,7 +109,7 @@ class TYandor {
   forms::Label Label7{&GroupBox2, {.bounds = {330, 26, 71, 10}, .text = u"(pencere seçin)", .font = fonts::kSmall, .font_color = forms::FontColor::Red}};
   forms::ListBox ListBox1{&GroupBox2, {.bounds = {221, 43, 188, 134}, .font = fonts::kList, .background = forms::Background::ButtonFace, .item_height = 12}};
   forms::Button Button2{&GroupBox2, {.bounds = {221, 184, 188, 17}, .text = u"Listeyi Yenile (refresh)", .font = fonts::kSmall}};
-  forms::GroupBox GroupBox3{&GroupBox1, {.bounds = {5000, 19, 225, 121}, .text = u" İşlemler ", .font = fonts::kSmall}};
+  forms::GroupBox GroupBox3{&GroupBox1, {.bounds = {kOutOfView, 19, 225, 121}, .text = u" İşlemler ", .font = fonts::kSmall}};
   forms::Label Label11{&GroupBox3, {.bounds = {8, 18, 61, 10}, .text = u"Seçilen Tuş : ", .font = fonts::kSmall}};
   forms::Label Label12{&GroupBox3, {.bounds = {8, 34, 78, 10}, .text = u"Bekleme Süresi : ", .font = fonts::kSmall}};
   forms::Label Label13{&GroupBox3, {.bounds = {8, 50, 67, 10}, .text = u"Tekrar Sayısı : ", .font = fonts::kSmall}};
@@ -101,12 +121,25 @@ class TYandor {
   forms::Label Label9{&GroupBox1, {.bounds = {8, 259, 150, 12}, .text = u"Sistem Mesajı: Program açıldı.", .font = fonts::kMedium}};
   // clang-format on
 
-  forms::Timer Timer1{0, false};              // the repeat tick
-  forms::Timer Timer3{kWaitTickerMs, false};  // the wait progress ticker
-  forms::Timer Timer4{1000, false};           // the delayed shutdown, and its tries again
+  // PopupMenu1, the tray icon's menu, top to bottom; "-" is a separator line.
+  const std::array<std::u16string_view, 4> PopupMenu1{u"Göster", u"Gizle", u"-", u"Kapat"};
+
+  // 25 steps a second of the wait bar look smooth, as film does; every step repaints the bar
+  // and its seconds, and under Wine each repaint costs the server too, so faster costs CPU the
+  // eye cannot use.
+  static constexpr int kWaitBarStepMs = 40;
+
+  forms::Timer Timer1{0, false};               // the repeat tick
+  forms::Timer Timer3{kWaitBarStepMs, false};  // the wait bar's steps
+  forms::Timer Timer4{1000, false};            // the delayed shutdown, and its tries again
 
   // The virtual-key codes as decimal texts, parallel to the items of ComboBox1.
   const std::vector<std::u16string> ComboBox2 = KeyCodeTexts();
+
+ private:
+  static void Raise(const forms::Event& event) {
+    if (event) event();
+  }
 };
 
 }  // namespace app

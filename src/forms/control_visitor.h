@@ -1,10 +1,11 @@
 #pragma once
-// One call per kind of control, so code that treats each kind its own way (a shell creating real
-// windows) needs no switch over kinds and no casts.
+// One call per kind of control, so the shell, which makes a real window of its own kind for
+// each control, needs no switch over kinds. (The rules of forms that only ask whether a control
+// is an option or a button ask it with a cast.) The top-level window is made by the shell itself
+// and is never visited.
 
 namespace forms {
 
-class Window;
 class GroupBox;
 class Label;
 class Button;
@@ -17,7 +18,6 @@ class ProgressBar;
 class ControlVisitor {
  public:
   virtual ~ControlVisitor() = default;
-  virtual void Visit(Window&) {}
   virtual void Visit(GroupBox& box) = 0;
   virtual void Visit(Label& label) = 0;
   virtual void Visit(Button& button) = 0;

@@ -17,7 +17,7 @@ using Event = std::function<void()>;
 class Window : public Control {
  public:
   explicit Window(ControlDesign design) : Control(nullptr, std::move(design)) {}
-  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+  void Accept(ControlVisitor&) override {}
   void SetClientSize(int width, int height);
 };
 

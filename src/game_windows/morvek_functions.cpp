@@ -1,22 +1,28 @@
 #include "game_windows/morvek_functions.h"
 
-#include "app/game_client.h"
-
 namespace game_windows {
 
-void EnumWindowsProc(platform::WindowSystem& windows, platform::WindowHandle window,
-                     std::vector<std::u16string>& titles) {
-  if (windows.ClassName(window) != app::kGameWindowClass) return;
-  std::u16string title = windows.Title(window);
-  if (!title.empty()) titles.push_back(std::move(title));
+bool IsGameClient(platform::WindowSystem& windows, platform::WindowHandle window) {
+  return windows.ClassName(window) == kGameWindowClass;
 }
 
-void ListGameWindows(platform::WindowSystem& windows, forms::ListBox& list) {
+std::vector<std::u16string> GameClientTitles(platform::WindowSystem& windows) {
   std::vector<std::u16string> titles;
-  windows.EnumerateTopLevelWindows(app::kGameWindowClass, [&](platform::WindowHandle window) {
-    EnumWindowsProc(windows, window, titles);
+  windows.EnumerateTopLevelWindows(kGameWindowClass, [&](platform::WindowHandle window) {
+    if (!IsGameClient(windows, window)) return;
+    std::u16string title = windows.Title(window);
+    if (!title.empty()) titles.push_back(std::move(title));
   });
-  list.AddRange(titles);
+  return titles;
+}
+
+std::optional<platform::WindowHandle> FindGameClient(platform::WindowSystem& windows,
+                                                     std::u16string_view title) {
+  std::optional<platform::WindowHandle> found;
+  windows.EnumerateTopLevelWindows(kGameWindowClass, [&](platform::WindowHandle window) {
+    if (!found && IsGameClient(windows, window) && windows.Title(window) == title) found = window;
+  });
+  return found;
 }
 
 }  // namespace game_windows

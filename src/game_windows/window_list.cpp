@@ -7,13 +7,16 @@
 
 namespace game_windows {
 
-void FillAtCreation(app::TYandor& form) { ListGameWindows(form.window_system, form.ListBox1); }
+// The list is filled once, after the walk, however many windows there are.
+void FillAtCreation(app::TYandor& form) {
+  form.ListBox1.AddRange(GameClientTitles(form.window_system));
+}
 
 void Button2Click(app::TYandor& form) {
   form.ListBox1.Clear();
   form.Label7.SetFontColor(forms::FontColor::Red);
-  ListGameWindows(form.window_system, form.ListBox1);
-  app::SetStatus(form, u"Sistem Mesajı: Pencere listesi yenilendi.");
+  form.ListBox1.AddRange(GameClientTitles(form.window_system));
+  app::SetStatus(form, u"Pencere listesi yenilendi.");
   form.flags.WindowChosen = 0;
   app::UpdateStartButton(form);
 }
@@ -25,7 +28,7 @@ void ListBox1Click(app::TYandor& form) {
   if (title == nullptr) {
     form.flags.WindowChosen = 0;
   } else {
-    app::SetStatus(form, u"Sistem Mesajı: " + *title + u" isimli pencere seçildi.");
+    app::SetStatus(form, *title + u" isimli pencere seçildi.");
   }
   app::UpdateStartButton(form);
 }

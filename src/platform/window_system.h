@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,15 +17,12 @@ class WindowSystem {
 
   // Calls visit once per top-level window of that class, in the system's order, before
   // returning. The system compares class names without regard to case: callers that need the
-  // exact name check it themselves.
+  // exact name check it themselves (ClassName).
   virtual void EnumerateTopLevelWindows(std::u16string_view class_name,
                                         const std::function<void(WindowHandle)>& visit) = 0;
   // Empty when nothing could be read.
   virtual std::u16string ClassName(WindowHandle window) = 0;
   virtual std::u16string Title(WindowHandle window) = 0;
-  // A top-level window of exactly that class and title.
-  virtual std::optional<WindowHandle> FindTopLevelWindow(std::u16string_view class_name,
-                                                         std::u16string_view title) = 0;
   // False when the message could not be queued.
   virtual bool PostKeyDown(WindowHandle window, int virtual_key) = 0;
   virtual bool PostClose(WindowHandle window) = 0;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/game_client.h"
 #include "app/layout.h"
 #include "app/status_line.h"
 #include "app/tray.h"
 #include "app/yandor.h"
 #include "common/int_text.h"
+#include "game_windows/morvek_functions.h"
 #include "run/run_failures.h"
 #include "run/seconds_text.h"
 #include "run/wait_progress.h"
@@ -29,6 +29,9 @@ constexpr int kShutdownRetryMs = 10 * 1000;
 // which the schedule absorbs; a stall is not caught up with a burst of keys.
 constexpr std::int64_t kStallMinUs = 50'000;
 constexpr std::int64_t kUsPerMs = 1000;
+// Keys can come faster than the eye follows: their counter is redrawn as often as the wait bar
+// steps, no more.
+constexpr std::int64_t kCounterRedrawMs = app::TYandor::kWaitBarStepMs;
 
 std::int64_t DueUs(const RunValues& run, std::int64_t tick) {
   return run.ScheduleOriginUs + tick * run.WaitMs * kUsPerMs;
@@ -62,9 +65,8 @@ const std::u16string& WindowTitle(const app::TYandor& form) {
   return *form.ListBox1.SelectedItem();
 }
 
-// Only a window of the game's class may receive game keys or a close request.
 std::optional<platform::WindowHandle> FindGameWindow(app::TYandor& form) {
-  return form.window_system.FindTopLevelWindow(app::kGameWindowClass, WindowTitle(form));
+  return game_windows::FindGameClient(form.window_system, WindowTitle(form));
 }
 
 void ShowCounter(app::TYandor& form) {
@@ -78,7 +80,7 @@ void ShowCounter(app::TYandor& form) {
 // run ends or stops or the window comes back.
 void ShowKeyCounted(app::TYandor& form) {
   const std::int64_t now = form.window_system.NowMs();
-  if (!form.window_shown || now - form.run.KeyShownAtMs < app::kWaitTickerMs) return;
+  if (!form.on_screen || now - form.run.KeyShownAtMs < kCounterRedrawMs) return;
   form.run.KeyShownAtMs = now;
   ShowWaitPassed(form, form.run.WaitMs);
   ShowCounter(form);
@@ -122,7 +124,7 @@ void Start(app::TYandor& form) {
   run.KeyShownAtMs = form.window_system.NowMs();
   form.Label14.SetText(u"İşlem: " + run.ActionText);
   form.Label15.SetText(u"Pencere: " + WindowTitle(form));
-  app::SetStatus(form, u"Sistem Mesajı : Yandor Başlatıldı.");
+  app::SetRunStatus(form, u"Yandor Başlatıldı.");
   app::ShowNotice(form, u"Yandor Başladı!", StartNotice(form));
   app::ApplyRunningLayout(form);
   form.Button1.SetText(kStopCaption);
@@ -135,13 +137,13 @@ void Start(app::TYandor& form) {
 
 void Stop(app::TYandor& form) {
   ShowCounter(form);
-  app::SetStatus(form, u"Sistem Mesajı : Yandor Bitirildi.");
+  app::SetRunStatus(form, u"Yandor Bitirildi.");
   app::ApplySettingsLayout(form);
   form.Button1.SetText(kStartCaption);
   form.Timer4.SetEnabled(false);
   form.Timer1.SetEnabled(false);
   StopWaitProgress(form);
-  app::ShowTrayTip(form, form.Form.text(), app::TipUpdate::Now);
+  app::ShowTrayTip(form, app::IdleTrayTip(form), app::TipUpdate::Now);
 }
 
 void AskTheGameToClose(app::TYandor& form) {
@@ -154,7 +156,7 @@ void AskTheGameToClose(app::TYandor& form) {
     return;
   }
   // Until the next run, the tray tells it too.
-  app::ShowTrayTip(form, form.Form.text() + FailureTip(form), app::TipUpdate::Now);
+  app::ShowTrayTip(form, app::IdleTrayTip(form) + FailureTip(form), app::TipUpdate::Now);
 }
 
 void EndRun(app::TYandor& form) {
@@ -190,7 +192,7 @@ void EndRun(app::TYandor& form) {
       // A promise only while the shutdown is still ahead: minutes shorter than the run have
       // already tried it, and what came of that stays on the line.
       if (!ShutdownTried(form)) {
-        app::SetStatus(form, app::kRunStatusPrefix + std::u16string(u"Tekrar bitti, kapatılacak."));
+        app::SetRunStatus(form, u"Tekrar bitti, kapatılacak.");
       }
       break;
     default:
@@ -273,9 +275,9 @@ void FormClose(app::TYandor& form) {
   FollowKeepAwake(form);
 }
 
-void WindowShownChanged(app::TYandor& form) {
+void OnScreenChanged(app::TYandor& form) {
   UpdateWaitTicker(form);
-  if (form.window_shown && RunInProgress(form)) ShowCounter(form);
+  if (form.on_screen && RunInProgress(form)) ShowCounter(form);
 }
 
 void ResumedFromSleep(app::TYandor& form) {

@@ -19,8 +19,8 @@ void Timer1Timer(app::TYandor& form);
 void Timer4Timer(app::TYandor& form);
 // The program is closing: the run ends with it.
 void FormClose(app::TYandor& form);
-// The window went away or came back: what it shows of the run follows.
-void WindowShownChanged(app::TYandor& form);
+// The window left the screen or came back to it: what it shows of the run follows.
+void OnScreenChanged(app::TYandor& form);
 // The system woke from sleep: a key overdue is sent now, and the schedule starts again from
 // there, as after any stall. After the count, or when idle, nothing happens.
 void ResumedFromSleep(app::TYandor& form);

@@ -8,8 +8,6 @@
 namespace run {
 namespace {
 
-using app::kRunStatusPrefix;
-
 constexpr char16_t kWarningTitle[] = u"Dikkat!";
 // A notice names the window in full where it can: the tray shows 255 units of its text.
 constexpr std::size_t kNoticeTitleUnits = 120;
@@ -39,14 +37,14 @@ void ReportKey(app::TYandor& form, bool delivered) {
   if (delivered == !run.KeysFailing) return;
   run.KeysFailing = !delivered;
   if (!delivered) {
-    app::SetStatus(form, kRunStatusPrefix + std::u16string(u"Tuş gönderilemedi."));
+    app::SetRunStatus(form, u"Tuş gönderilemedi.");
     app::ShowNotice(form, kWarningTitle,
                     NoticeTitle(form) +
                         u" isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı "
                         u"değişmiş olabilir.\rTekrarlar sayılmaya devam ediyor; tuşlar yine "
                         u"gidince haber verilecek.");
   } else {
-    app::SetStatus(form, kRunStatusPrefix + std::u16string(u"Tuş yine gönderiliyor."));
+    app::SetRunStatus(form, u"Tuş yine gönderiliyor.");
     app::ShowNotice(form, form.Form.text(),
                     NoticeTitle(form) + u" isimli pencereye tuş yine gönderiliyor.");
   }
@@ -57,7 +55,7 @@ void ReportCloseFailed(app::TYandor& form, CloseFailure failure) {
   const std::u16string_view what = failure == CloseFailure::WindowNotFound
                                        ? u" isimli pencere bulunamadı, oyun kapatılamadı."
                                        : u" isimli pencereye kapanma isteği gönderilemedi.";
-  app::SetStatusNaming(form, kRunStatusPrefix, WindowTitle(form), what);
+  app::SetRunStatusNaming(form, WindowTitle(form), what);
   app::ShowNotice(form, kWarningTitle, NoticeTitle(form) + std::u16string(what));
 }
 
@@ -66,10 +64,10 @@ void ReportShutdown(app::TYandor& form, bool started) {
   ++run.ShutdownTries;
   if (started) {
     run.ShutdownFailing = false;
-    app::SetStatus(form, kRunStatusPrefix + std::u16string(u"Bilgisayar kapatılıyor."));
+    app::SetRunStatus(form, u"Bilgisayar kapatılıyor.");
     return;
   }
-  app::SetStatus(form, kRunStatusPrefix + std::u16string(u"Bilgisayar kapatılamadı."));
+  app::SetRunStatus(form, u"Bilgisayar kapatılamadı.");
   if (run.ShutdownFailing) return;
   run.ShutdownFailing = true;
   app::ShowNotice(form, kWarningTitle,

@@ -1,6 +1,6 @@
 #include "settings/end_action_choice.h"
 
-#include <string>
+#include <string_view>
 
 #include "app/status_line.h"
 #include "app/yandor.h"
@@ -8,7 +8,7 @@
 namespace settings {
 namespace {
 
-void Confirm(app::TYandor& form, bool minutes_field_enabled, const std::u16string& status) {
+void Confirm(app::TYandor& form, bool minutes_field_enabled, std::u16string_view status) {
   form.Edit3.SetEnabled(minutes_field_enabled);
   app::SetStatus(form, status);
 }
@@ -16,19 +16,19 @@ void Confirm(app::TYandor& form, bool minutes_field_enabled, const std::u16strin
 }  // namespace
 
 void RadioButton1Click(app::TYandor& form) {
-  Confirm(form, false, u"Sistem Mesajı: Tekrar bitince bir işlem yapılmayacak.");
+  Confirm(form, false, u"Tekrar bitince bir işlem yapılmayacak.");
 }
 void RadioButton2Click(app::TYandor& form) {
-  Confirm(form, false, u"Sistem Mesajı: Tekrar bitince haber verilecek.");
+  Confirm(form, false, u"Tekrar bitince haber verilecek.");
 }
 void RadioButton3Click(app::TYandor& form) {
-  Confirm(form, false, u"Sistem Mesajı: Tekrar bitince bilgisayar kapanacak.");
+  Confirm(form, false, u"Tekrar bitince bilgisayar kapanacak.");
 }
 void RadioButton4Click(app::TYandor& form) {
-  Confirm(form, false, u"Sistem Mesajı: Tekrar bitince oyun kapanacak.");
+  Confirm(form, false, u"Tekrar bitince oyun kapanacak.");
 }
 void RadioButton5Click(app::TYandor& form) {
-  Confirm(form, true, u"Sistem Mesajı: Verilen süre sonrasında bilgisyar kapanacak.");
+  Confirm(form, true, u"Verilen süre sonrasında bilgisyar kapanacak.");
 }
 
 }  // namespace settings

@@ -9,7 +9,7 @@ namespace settings {
 
 void ComboBox1Change(app::TYandor& form) {
   form.flags.KeyChosen = 1;
-  app::SetStatus(form, u"Sistem Mesajı: " + ChosenKeyLabel(form) + u" tuşu seçildi.");
+  app::SetStatus(form, ChosenKeyLabel(form) + u" tuşu seçildi.");
   app::UpdateStartButton(form);
 }
 

@@ -4,12 +4,11 @@
 
 #include <string>
 
-#include "app/tray.h"
 #include "forms/pixel_layout.h"
 #include "forms/visibility.h"
 #include "platform/win32/wide_text.h"
-#include "run/repeat_run.h"
 #include "shell/exception_boundary.h"
+#include "shell/message_loop.h"
 #include "shell/navigation_keys.h"
 #include "shell/resources/resource_ids.h"
 
@@ -99,7 +98,7 @@ bool MainWindow::Create(app::TYandor& form) {
   taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
   // Run elevated, the program would otherwise never hear that Explorer started again.
   ChangeWindowMessageFilterEx(window_, taskbar_created_, MSGFLT_ALLOW, nullptr);
-  tray_.Add(window_, tray_icon_, form.Form.text());
+  tray_.Add(window_, tray_icon_, form.tray_tip.shown);
   form.FormCreate();
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
@@ -107,36 +106,14 @@ bool MainWindow::Create(app::TYandor& form) {
 }
 
 int MainWindow::RunMessageLoop() {
-  const HANDLE repeat_tick = repeat_tick_.handle();
-  const DWORD handles = repeat_tick != nullptr ? 1 : 0;
-  // Until the window is gone, whether or not a WM_QUIT arrives: a loop of someone else's (Wine's
-  // move loop) may take it.
-  while (!destroyed_) {
-    // One message at a time, so a due key never waits behind a queue of them; input and paint
-    // are still served between keys, however short the wait.
-    const DWORD woken = MsgWaitForMultipleObjectsEx(handles, &repeat_tick, INFINITE, QS_ALLINPUT,
-                                                    MWMO_INPUTAVAILABLE);
-    if (woken == WAIT_OBJECT_0 && handles == 1) {
-      Guarded([&] { repeat_tick_.OnWakeUp(); }, [] {});
-    } else if (!HandleNextMessage()) {
-      break;
-    }
-    // A flood of input keeps the wait reporting input and never the timer.
-    Guarded([&] { repeat_tick_.TickIfDue(); }, [] {});
-  }
+  const int code = shell::RunMessageLoop(*this, repeat_tick_);
   if (IsWindow(window_)) DestroyWindow(window_);
-  return 0;
+  return code;
 }
 
-bool MainWindow::HandleNextMessage() {
-  MSG message;
-  if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) return true;
-  if (message.message == WM_QUIT) return false;
+bool MainWindow::TakeBeforeDispatch(MSG& message) {
   const bool navigated = Guarded([&] { return OnNavigationKey(message); }, [] { return false; });
-  if (navigated || IsDialogMessageW(window_, &message)) return true;
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
-  return true;
+  return navigated || IsDialogMessageW(window_, &message) != FALSE;
 }
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -146,70 +123,52 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr || self->form_ == nullptr) {
-    return DefWindowProcW(window, message, wparam, lparam);
-  }
-  return Guarded([&] { return self->Handle(message, wparam, lparam); },
-                 [&] { return DefWindowProcW(window, message, wparam, lparam); });
+  const auto by_default = [&] { return DefWindowProcW(window, message, wparam, lparam); };
+  if (self == nullptr || self->form_ == nullptr) return by_default();
+  return Guarded(
+      [&] {
+        const std::optional<LRESULT> answer = self->OnMessage(message, wparam, lparam);
+        return answer ? *answer : by_default();
+      },
+      by_default);
 }
 
-LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+// Decodes each message for its On... function; none is an answer: the default handling.
+std::optional<LRESULT> MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
-      if (lparam != 0 && OnCommand(reinterpret_cast<HWND>(lparam), HIWORD(wparam))) return 0;
-      break;
+      return OnCommand(reinterpret_cast<HWND>(lparam), HIWORD(wparam));
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
-      if (auto brush = OnCtlColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam))) {
-        return *brush;
-      }
-      break;
+      return OnCtlColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
     case WM_TIMER:
-      if (wparam == repeat_tick_.window_timer_id()) {
-        repeat_tick_.OnWakeUp();
-      } else {
-        timers_.OnTimer(wparam);
-      }
-      return 0;
+      return OnTimer(wparam);
     case WM_ENTERMENULOOP:
     case WM_ENTERSIZEMOVE:
-      repeat_tick_.EnterForeignLoop();
-      break;
+      return OnForeignLoop(true);
     case WM_EXITMENULOOP:
     case WM_EXITSIZEMOVE:
-      repeat_tick_.LeaveForeignLoop();
-      break;
+      return OnForeignLoop(false);
     case WM_SIZE:
-      OnSize(wparam);
-      return 0;
+      return OnSize(wparam);
     case WM_ACTIVATE:
-      if (OnActivate(wparam)) return 0;
-      break;
+      return OnActivate(wparam);
     case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
-      return 0;
+      return OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
     case WM_POWERBROADCAST:
-      OnPowerBroadcast(wparam);
-      return TRUE;
+      return OnPowerBroadcast(wparam);
     case TrayIcon::kCallbackMessage:
-      OnTrayCallback(wparam, lparam);
-      return 0;
+      return OnTrayCallback(wparam, lparam);
     case WM_CLOSE:
-      OnClose();
-      return 0;
+      return OnClose();
     case WM_DESTROY:
-      OnDestroy();
-      return 0;
+      return OnDestroy();
     default:
-      if (message == taskbar_created_ && taskbar_created_ != 0) {
-        OnTaskbarCreated();
-        return 0;
-      }
-      break;
+      if (message == taskbar_created_ && taskbar_created_ != 0) return OnTaskbarCreated();
+      return std::nullopt;
   }
-  return DefWindowProcW(window_, message, wparam, lparam);
 }
 
 bool MainWindow::OnNavigationKey(const MSG& message) {
@@ -231,12 +190,13 @@ void MainWindow::ShowKeyboardCues() {
   SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
-// A control told its parent what the user did; true when it was one of ours.
-bool MainWindow::OnCommand(HWND control_window, UINT code) {
-  ControlWindow* control = ControlWindow::FromHandle(control_window);
-  if (control == nullptr) return false;
+// A control told its parent what the user did.
+std::optional<LRESULT> MainWindow::OnCommand(HWND control_window, UINT code) {
+  ControlWindow* control =
+      control_window != nullptr ? ControlWindow::FromHandle(control_window) : nullptr;
+  if (control == nullptr) return std::nullopt;
   control->OnCommand(code);
-  return true;
+  return 0;
 }
 
 std::optional<LRESULT> MainWindow::OnCtlColor(HDC dc, HWND control_window) {
@@ -247,82 +207,109 @@ std::optional<LRESULT> MainWindow::OnCtlColor(HDC dc, HWND control_window) {
   return control->OnColor(dc);
 }
 
-void MainWindow::OnSize(WPARAM kind) {
-  if (kind == SIZE_MINIMIZED) {
-    app::FormMinimised(*form_);
-  } else if (kind == SIZE_RESTORED && !IsIconic(window_)) {
-    form_->FormShown(true);
+std::optional<LRESULT> MainWindow::OnTimer(UINT_PTR id) {
+  if (id == repeat_tick_.window_timer_id()) {
+    repeat_tick_.OnWakeUp();
+  } else {
+    timers_.OnTimer(id);
   }
+  return 0;
 }
 
-// As in a dialog, the user back from the game finds the keyboard where they left it; true when
-// the focus was given back.
-bool MainWindow::OnActivate(WPARAM state) {
+// A menu or the move loop runs a loop of its own until it ends; the system still does its part.
+std::optional<LRESULT> MainWindow::OnForeignLoop(bool entered) {
+  if (entered) {
+    repeat_tick_.EnterForeignLoop();
+  } else {
+    repeat_tick_.LeaveForeignLoop();
+  }
+  return std::nullopt;
+}
+
+std::optional<LRESULT> MainWindow::OnSize(WPARAM kind) {
+  if (kind == SIZE_MINIMIZED) {
+    form_->FormMinimised();
+  } else if (kind == SIZE_RESTORED && !IsIconic(window_)) {
+    form_->FormRestored();
+  }
+  return 0;
+}
+
+// As in a dialog, the user back from the game finds the keyboard where they left it.
+std::optional<LRESULT> MainWindow::OnActivate(WPARAM state) {
   if (LOWORD(state) == WA_INACTIVE) {
     saved_focus_ = children_.ControlOf(GetFocus());
-    return false;
+    return std::nullopt;
   }
   if (HIWORD(state) != 0 || saved_focus_ == nullptr || !forms::Reachable(*saved_focus_)) {
-    return false;
+    return std::nullopt;
   }
   children_.Focus(*saved_focus_);
-  return true;
+  return 0;
 }
 
-void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+std::optional<LRESULT> MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   children_.SetDpi(dpi);
   FitToForm();
   LoadIcons(dpi);
+  return 0;
 }
 
 // Explorer restarted, or the display changed: the shell may have a new, empty tray.
-void MainWindow::OnTaskbarCreated() {
+std::optional<LRESULT> MainWindow::OnTaskbarCreated() {
   tray_.Recreate();
-  app::TrayIconRecreated(*form_);
+  form_->TaskbarCreated();
+  return 0;
 }
 
-void MainWindow::OnPowerBroadcast(WPARAM event) {
+std::optional<LRESULT> MainWindow::OnPowerBroadcast(WPARAM event) {
   // Sent on every resume, whether or not the user woke the machine.
-  if (event == PBT_APMRESUMEAUTOMATIC) run::ResumedFromSleep(*form_);
+  if (event == PBT_APMRESUMEAUTOMATIC) form_->SystemResumed();
+  return TRUE;
 }
 
-void MainWindow::OnTrayCallback(WPARAM wparam, LPARAM lparam) {
+std::optional<LRESULT> MainWindow::OnTrayCallback(WPARAM wparam, LPARAM lparam) {
   switch (LOWORD(lparam)) {
     case NIN_SELECT:
     case NIN_KEYSELECT:
-      app::CoolTrayIcon1Click(*form_);
+      form_->CoolTrayIcon1Click();
       break;
     case WM_CONTEXTMENU: {
-      std::vector<std::u16string_view> captions;
-      for (const app::TrayMenuItem& item : app::kPopupMenu1) captions.push_back(item.caption);
+      const std::vector<std::u16string_view> captions(form_->PopupMenu1.begin(),
+                                                      form_->PopupMenu1.end());
       const POINT at{GET_X_LPARAM(wparam), GET_Y_LPARAM(wparam)};
       // The menu's own loop runs until it closes; it tells nothing with TPM_NONOTIFY.
       repeat_tick_.EnterForeignLoop();
       const int picked = tray_.TrackMenu(at, captions);
       repeat_tick_.LeaveForeignLoop();
-      app::TrayMenuPicked(*form_, picked);
+      form_->PopupMenu1Pick(picked);
       break;
     }
     default:
       break;
   }
+  return 0;
 }
 
-void MainWindow::OnClose() {
+std::optional<LRESULT> MainWindow::OnClose() {
   form_->FormClose();
   closed_ = true;
   DestroyWindow(window_);
+  return 0;
 }
 
-// Also reached without WM_CLOSE (the session ends): the run ends here too.
-void MainWindow::OnDestroy() {
+// Also reached without WM_CLOSE (the session ends): the run ends here too. The icon goes with
+// the window that owns it.
+std::optional<LRESULT> MainWindow::OnDestroy() {
   if (!closed_) form_->FormClose();
   closed_ = true;
+  tray_.Remove();
   children_.Release();
   destroyed_ = true;
   PostQuitMessage(0);
+  return 0;
 }
 
 void MainWindow::PropertyChanged(forms::Control& control, forms::Property property) {
@@ -362,8 +349,6 @@ void MainWindow::ShowNotice(std::u16string_view title, std::u16string_view text)
 bool MainWindow::TrayIconShown() { return tray_.shown(); }
 
 void MainWindow::SetTrayTip(std::u16string_view tip) { tray_.SetTip(tip); }
-
-void MainWindow::HideTrayIcon() { tray_.Remove(); }
 
 int MainWindow::DesignTextWidth(const forms::Font& font, std::u16string_view text) {
   return children_.DesignTextWidth(font, text);

@@ -9,13 +9,14 @@
 #include "app/shell.h"
 #include "app/yandor.h"
 #include "shell/controls/child_windows.h"
+#include "shell/message_loop.h"
 #include "shell/precise_timer.h"
 #include "shell/tray_icon.h"
 #include "shell/window_timers.h"
 
 namespace shell {
 
-class MainWindow : public app::Shell, private forms::ControlPeer {
+class MainWindow : public app::Shell, private forms::ControlPeer, private LoopWindow {
  public:
   explicit MainWindow(HINSTANCE instance) : instance_(instance) {}
   MainWindow(const MainWindow&) = delete;
@@ -35,27 +36,29 @@ class MainWindow : public app::Shell, private forms::ControlPeer {
   bool TrayIconShown() override;
   void ShowNotice(std::u16string_view title, std::u16string_view text) override;
   void SetTrayTip(std::u16string_view tip) override;
-  void HideTrayIcon() override;
   int DesignTextWidth(const forms::Font& font, std::u16string_view text) override;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  // False once the message loop is to end.
-  bool HandleNextMessage();
-  // Before dispatch: Tab, Enter and the arrow keys move through the controls as in a dialog.
+  std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+
+  bool TakeBeforeDispatch(MSG& message) override;
+  bool Gone() const override { return destroyed_; }
+  // Tab, Enter and the arrow keys move through the controls as in a dialog.
   bool OnNavigationKey(const MSG& message);
 
-  bool OnCommand(HWND control_window, UINT code);
+  std::optional<LRESULT> OnCommand(HWND control_window, UINT code);
   std::optional<LRESULT> OnCtlColor(HDC dc, HWND control_window);
-  void OnSize(WPARAM kind);
-  bool OnActivate(WPARAM state);
-  void OnDpiChanged(int dpi, const RECT& suggested);
-  void OnPowerBroadcast(WPARAM event);
-  void OnTrayCallback(WPARAM wparam, LPARAM lparam);
-  void OnClose();
-  void OnDestroy();
-  void OnTaskbarCreated();
+  std::optional<LRESULT> OnTimer(UINT_PTR id);
+  std::optional<LRESULT> OnForeignLoop(bool entered);
+  std::optional<LRESULT> OnSize(WPARAM kind);
+  std::optional<LRESULT> OnActivate(WPARAM state);
+  std::optional<LRESULT> OnDpiChanged(int dpi, const RECT& suggested);
+  std::optional<LRESULT> OnPowerBroadcast(WPARAM event);
+  std::optional<LRESULT> OnTrayCallback(WPARAM wparam, LPARAM lparam);
+  std::optional<LRESULT> OnClose();
+  std::optional<LRESULT> OnDestroy();
+  std::optional<LRESULT> OnTaskbarCreated();
 
   // The form's own properties: its client size and its title.
   void PropertyChanged(forms::Control& control, forms::Property property) override;

@@ -1,5 +1,7 @@
 #pragma once
-// The form's timers as window timers of the main window.
+// The form's timers whose exact moment does not matter (the wait bar's steps, the delayed
+// shutdown), as window timers of the main window: the system keeps them at no cost while
+// nothing ticks, and any loop that dispatches messages serves them.
 
 #include <windows.h>
 

@@ -1,6 +1,7 @@
 #include "wiring/event_handlers.h"
 
 #include "app/readiness.h"
+#include "app/tray.h"
 #include "app/yandor.h"
 #include "game_windows/window_list.h"
 #include "run/repeat_run.h"
@@ -18,7 +19,13 @@ void ConnectEventHandlers(app::TYandor& form) {
     app::UpdateStartButton(f);
   };
   f.OnClose = [&f] { run::FormClose(f); };
-  f.OnShownChange = [&f] { run::WindowShownChanged(f); };
+  f.OnMinimise = [&f] { app::FormMinimised(f); };
+  f.OnRestore = [&f] { app::FormRestored(f); };
+  f.OnScreenChange = [&f] { run::OnScreenChanged(f); };
+  f.OnResume = [&f] { run::ResumedFromSleep(f); };
+  f.OnTaskbarCreated = [&f] { app::TrayIconRecreated(f); };
+  f.OnTrayIconClick = [&f] { app::CoolTrayIcon1Click(f); };
+  f.OnTrayMenuPick = [&f](int index) { app::TrayMenuPicked(f, index); };
   f.ComboBox1.OnChange = [&f] { settings::ComboBox1Change(f); };
   f.Edit1.OnChange = [&f] { settings::Edit1Change(f); };
   f.Edit2.OnChange = [&f] { settings::Edit2Change(f); };

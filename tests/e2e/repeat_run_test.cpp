@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -59,20 +60,87 @@ struct EndOfRun {
   EndAction action;
   const char* action_text;  // as the summary shows it after "İşlem: "
   bool ends_the_run;        // back to the settings layout at the count
+  bool closes_the_game;
+  bool shuts_down;
 };
 
 const EndOfRun kEndsOfRun[] = {
-    {"DoNothing", EndAction::DoNothing, "Tekrar bitince birşey yapılmayacak.", true},
-    {"Notify", EndAction::Notify, "Tekrar bitince haber verilecek.", true},
-    {"ShutDown", EndAction::ShutDown, "Tekrar bitince bilg. kapatılacak.", false},
-    {"CloseGame", EndAction::CloseGame, "Tekrar bitince oyun kapatılacak.", true},
-    {"ShutDownLater", EndAction::ShutDownLater, "1 dk. sonra bilg. kapatılacak.", false},
+    {"DoNothing", EndAction::DoNothing, "Tekrar bitince birşey yapılmayacak.", true, false, false},
+    {"Notify", EndAction::Notify, "Tekrar bitince haber verilecek.", true, false, false},
+    {"ShutDown", EndAction::ShutDown, "Tekrar bitince bilg. kapatılacak.", false, false, true},
+    {"CloseGame", EndAction::CloseGame, "Tekrar bitince oyun kapatılacak.", true, true, false},
+    {"ShutDownLater", EndAction::ShutDownLater, "1 dk. sonra bilg. kapatılacak.", false, false,
+     false},
 };
 
 // Named in test listings by its action alone.
 void PrintTo(const EndOfRun& end, std::ostream* out) { *out << end.name; }
 
 class RepeatRunEnd : public RepeatRun, public testing::WithParamInterface<EndOfRun> {};
+
+// The summary as Start fills it; read at once, for it moves on at the first tick.
+void ExpectTheSummaryOfStart(const RunControls& controls, const EndOfRun& end) {
+  EXPECT_EQ(TextOf(controls.counter), "Tekrar Sayısı: 1/3");
+  EXPECT_EQ(TextOf(controls.chosen_key), "Seçilen Tuş: SOL");
+  EXPECT_EQ(TextOf(controls.wait), "Bekleme Süresi: 200 (0" + DecimalSeparator() + "2 sn.)");
+  EXPECT_EQ(TextOf(controls.action), std::string("İşlem: ") + end.action_text);
+  EXPECT_EQ(TextOf(controls.target), std::string("Pencere: ") + kGame);
+  EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı : Yandor Başlatıldı.");
+  EXPECT_EQ(ShownLayoutOf(controls), RunningLayout());
+}
+
+// Every counter text seen until `done` holds, to catch one that runs past the count.
+void WatchCounters(const RunControls& controls, std::vector<std::string>& counters,
+                   const std::function<bool()>& done) {
+  WaitUntil([&] {
+    std::string text = TextOf(controls.counter);
+    if (counters.empty() || counters.back() != text) counters.push_back(std::move(text));
+    return done();
+  });
+}
+
+void ExpectCountersFromOneToThree(const std::vector<std::string>& counters) {
+  EXPECT_EQ(counters.front(), "Tekrar Sayısı: 1/3");
+  EXPECT_EQ(counters.back(), "Tekrar Sayısı: 3/3");
+  for (const auto& counter : counters) {
+    EXPECT_TRUE(counter == "Tekrar Sayısı: 1/3" || counter == "Tekrar Sayısı: 2/3" ||
+                counter == "Tekrar Sayısı: 3/3")
+        << counter;
+  }
+}
+
+// A gap between two moments of the run that should be one wait apart.
+void ExpectOneWait(const char* what, double gap_ms, double more_allowed_ms = 0) {
+  std::cout << "[ timing ] " << what << " " << gap_ms << " ms\n";
+  EXPECT_GE(gap_ms, kShortestGapMs) << what;
+  EXPECT_LE(gap_ms, kLongestGapMs + more_allowed_ms) << what;
+}
+
+void ExpectTheCloseRequestOneWaitAfterTheLastKey(FakeClient& game,
+                                                 const std::vector<ClientEvent>& events,
+                                                 const ClientEvent& last_key, bool wanted) {
+  const auto closes = EventsOf(events, "WM_CLOSE");
+  if (!wanted) {
+    EXPECT_TRUE(closes.empty());
+    return;
+  }
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_EQ(closes[0].wparam, 0u);
+  EXPECT_EQ(closes[0].lparam, 0);
+  ExpectOneWait("key 2 to close", closes[0].t_ms - last_key.t_ms);
+  EXPECT_TRUE(WaitUntil([&] { return !game.IsRunning(); })) << "the game did not close";
+}
+
+void ExpectTheShutdownAfterTheLastKey(const ShutdownStub& shutdown, const ClientEvent& last_key,
+                                      bool wanted) {
+  const auto shutdowns = shutdown.Calls();
+  if (!wanted) {
+    EXPECT_TRUE(shutdowns.empty()) << shutdowns.size() << " runs of the shutdown program";
+    return;
+  }
+  ASSERT_FALSE(shutdowns.empty()) << "the shutdown program did not run";
+  EXPECT_GT(shutdowns.front().t_ms, last_key.t_ms) << "shut down before the last key";
+}
 
 // Wait 200 ms, count 3: two keys, then the end action on the third tick. A window with the same
 // title but another class must get nothing, whatever the end action.
@@ -86,39 +154,19 @@ TEST_P(RepeatRunEnd, PostsOneKeyFewerThanTheCountThenActs) {
   const RunControls controls(program.window());
   ChooseRun(controls,
             {.key = "SOL", .window = kGame, .wait_ms = 200, .count = 3, .end_action = end.action});
-
   const double pressed = PressStartStop(controls);
-  // Read first: it moves on at the first tick.
-  EXPECT_EQ(TextOf(controls.counter), "Tekrar Sayısı: 1/3");
-  EXPECT_EQ(TextOf(controls.chosen_key), "Seçilen Tuş: SOL");
-  EXPECT_EQ(TextOf(controls.wait), "Bekleme Süresi: 200 (0" + DecimalSeparator() + "2 sn.)");
-  EXPECT_EQ(TextOf(controls.action), std::string("İşlem: ") + end.action_text);
-  EXPECT_EQ(TextOf(controls.target), std::string("Pencere: ") + kGame);
-  EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı : Yandor Başlatıldı.");
-  EXPECT_EQ(ShownLayoutOf(controls), RunningLayout());
+  ExpectTheSummaryOfStart(controls, end);
 
-  // Every counter text seen on the way, to catch one that runs past the count.
   std::vector<std::string> counters;
-  const auto watch = [&] {
-    std::string text = TextOf(controls.counter);
-    if (counters.empty() || counters.back() != text) counters.push_back(std::move(text));
-  };
-  WaitUntil([&] {
-    watch();
-    return KeyDowns(game.Events()).size() >= 2;
-  });
+  WatchCounters(controls, counters, [&] { return KeyDowns(game.Events()).size() >= 2; });
   if (end.ends_the_run) {
-    EXPECT_TRUE(WaitUntil([&] {
-      watch();
-      return TextOf(controls.start_button) == "İşlemi Başlat";
-    })) << "the run did not end at the count";
+    WatchCounters(controls, counters,
+                  [&] { return TextOf(controls.start_button) == "İşlemi Başlat"; });
+    EXPECT_EQ(TextOf(controls.start_button), "İşlemi Başlat") << "the run did not end";
   }
   // Three more waits: time for any key or end action that should not come.
   const double settled = MonotonicNowMs() + 600;
-  WaitUntil([&] {
-    watch();
-    return MonotonicNowMs() >= settled;
-  });
+  WatchCounters(controls, counters, [&] { return MonotonicNowMs() >= settled; });
 
   const auto events = game.Events();
   const auto keys = KeyDowns(events);
@@ -127,55 +175,15 @@ TEST_P(RepeatRunEnd, PostsOneKeyFewerThanTheCountThenActs) {
     EXPECT_EQ(key.wparam, kLeftArrow);
     EXPECT_EQ(key.lparam, 0);
   }
-  const double first_gap = keys[0].t_ms - pressed;
-  const double second_gap = keys[1].t_ms - keys[0].t_ms;
-  std::cout << "[ timing ] " << end.name << ": Start to key 1 " << first_gap
-            << " ms, key 1 to key 2 " << second_gap << " ms\n";
-  RecordProperty("start_to_key1_ms", std::to_string(first_gap));
-  RecordProperty("key1_to_key2_ms", std::to_string(second_gap));
-  EXPECT_GE(first_gap, kShortestGapMs);
-  EXPECT_LE(first_gap, kLongestGapMs + 150) << "Start itself takes a moment";
-  EXPECT_GE(second_gap, kShortestGapMs);
-  EXPECT_LE(second_gap, kLongestGapMs);
-
-  EXPECT_EQ(counters.front(), "Tekrar Sayısı: 1/3");
-  EXPECT_EQ(counters.back(), "Tekrar Sayısı: 3/3");
-  for (const auto& counter : counters) {
-    EXPECT_TRUE(counter == "Tekrar Sayısı: 1/3" || counter == "Tekrar Sayısı: 2/3" ||
-                counter == "Tekrar Sayısı: 3/3")
-        << counter;
-  }
-
+  ExpectOneWait("Start to key 1", keys[0].t_ms - pressed, 150);  // Start itself takes a moment
+  ExpectOneWait("key 1 to key 2", keys[1].t_ms - keys[0].t_ms);
+  ExpectCountersFromOneToThree(counters);
+  EXPECT_EQ(ShownLayoutOf(controls), end.ends_the_run ? SettingsLayout() : RunningLayout());
   if (end.ends_the_run) {
-    EXPECT_EQ(ShownLayoutOf(controls), SettingsLayout());
     EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı : Yandor Bitirildi.");
-  } else {
-    EXPECT_EQ(ShownLayoutOf(controls), RunningLayout());
   }
-
-  const auto closes = EventsOf(events, "WM_CLOSE");
-  if (end.action == EndAction::CloseGame) {
-    ASSERT_EQ(closes.size(), 1u);
-    EXPECT_GT(closes[0].t_ms, keys[1].t_ms);
-    EXPECT_EQ(closes[0].wparam, 0u);
-    EXPECT_EQ(closes[0].lparam, 0);
-    const double close_gap = closes[0].t_ms - keys[1].t_ms;
-    std::cout << "[ timing ] key 2 to close " << close_gap << " ms\n";
-    EXPECT_GE(close_gap, kShortestGapMs);
-    EXPECT_LE(close_gap, kLongestGapMs);
-    EXPECT_TRUE(WaitUntil([&] { return !game.IsRunning(); })) << "the game did not close";
-  } else {
-    EXPECT_TRUE(closes.empty());
-  }
-
-  const auto shutdowns = shutdown.Calls();
-  if (end.action == EndAction::ShutDown) {
-    ASSERT_FALSE(shutdowns.empty()) << "the shutdown program did not run";
-    EXPECT_GT(shutdowns.front().t_ms, keys[1].t_ms) << "shut down before the last key";
-  } else {
-    EXPECT_TRUE(shutdowns.empty()) << shutdowns.size() << " runs of the shutdown program";
-  }
-
+  ExpectTheCloseRequestOneWaitAfterTheLastKey(game, events, keys[1], end.closes_the_game);
+  ExpectTheShutdownAfterTheLastKey(shutdown, keys[1], end.shuts_down);
   EXPECT_TRUE(look_alike.Events().empty())
       << "a window of another class with the game's title got a message";
 }

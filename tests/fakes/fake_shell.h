@@ -41,7 +41,6 @@ class FakeShell : public app::Shell {
     if (tray_icon_visible) notices.push_back({std::u16string(title), std::u16string(text)});
   }
   void SetTrayTip(std::u16string_view tip) override { tips.emplace_back(tip); }
-  void HideTrayIcon() override { tray_icon_visible = false; }
   // As the fake text measure: every character equally wide.
   int DesignTextWidth(const forms::Font&, std::u16string_view text) override {
     return static_cast<int>(text.size()) * char_width;

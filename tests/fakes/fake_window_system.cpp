@@ -52,14 +52,6 @@ std::u16string FakeWindowSystem::Title(platform::WindowHandle window) {
   return found != nullptr ? found->title : std::u16string();
 }
 
-std::optional<platform::WindowHandle> FakeWindowSystem::FindTopLevelWindow(
-    std::u16string_view class_name, std::u16string_view title) {
-  for (const FakeWindow& window : windows_) {
-    if (window.class_name == class_name && window.title == title) return window.handle;
-  }
-  return std::nullopt;
-}
-
 bool FakeWindowSystem::PostKeyDown(platform::WindowHandle window, int virtual_key) {
   return Post(window, Posted::KeyDown, virtual_key);
 }

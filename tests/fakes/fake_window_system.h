@@ -45,8 +45,6 @@ class FakeWindowSystem : public platform::WindowSystem {
                                 const std::function<void(platform::WindowHandle)>& visit) override;
   std::u16string ClassName(platform::WindowHandle window) override;
   std::u16string Title(platform::WindowHandle window) override;
-  std::optional<platform::WindowHandle> FindTopLevelWindow(std::u16string_view class_name,
-                                                           std::u16string_view title) override;
   bool PostKeyDown(platform::WindowHandle window, int virtual_key) override;
   bool PostClose(platform::WindowHandle window) override;
   bool RunShutdown() override {

@@ -7,14 +7,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/layout.h"
 #include "app/tray.h"
 #include "app/yandor.h"
 #include "common/int_text.h"
-#include "fakes/fake_shell.h"
-#include "fakes/fake_timers.h"
-#include "fakes/fake_window_system.h"
+#include "fakes/fake_program.h"
 #include "run/repeat_run.h"
-#include "wiring/event_handlers.h"
 
 namespace {
 
@@ -44,13 +42,13 @@ bool FieldHolds(const forms::Edit& edit, std::int32_t maximum) {
 bool Running(const app::TYandor& f) { return f.Button1.text() == run::kStopCaption; }
 
 bool InSettingsLayout(const app::TYandor& f) {
-  return f.GroupBox2.bounds().left == 8 && f.GroupBox3.bounds().left == 5000 &&
+  return f.GroupBox2.bounds().left == 8 && f.GroupBox3.bounds().left == app::kOutOfView &&
          f.Form.bounds().width == 446 && f.Form.bounds().height == 284 &&
          f.Button1.bounds().top == 232 && f.Label9.bounds().top == 259;
 }
 
 bool InRunningLayout(const app::TYandor& f) {
-  return f.GroupBox2.bounds().left == 5000 && f.GroupBox3.bounds().left == 8 &&
+  return f.GroupBox2.bounds().left == app::kOutOfView && f.GroupBox3.bounds().left == 8 &&
          f.Form.bounds().width == 247 && f.Form.bounds().height == 197 &&
          f.Button1.bounds().top == 144 && f.Label9.bounds().top == 171;
 }
@@ -68,17 +66,12 @@ std::u16string RandomText(Input& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input in(data, size);
-  fakes::FakeWindowSystem desktop;
-  fakes::FakeShell shell;
-  fakes::FakeTimers timers(desktop);
+  fakes::FakeProgram program;
+  fakes::FakeWindowSystem& desktop = program.desktop;
+  fakes::FakeTimers& timers = program.timers;
   std::vector<platform::WindowHandle> clients{desktop.Open(u"Ultima Online", u"A"),
                                               desktop.Open(u"Ultima Online", u"B")};
-  app::TYandor f(desktop, shell);
-  wiring::ConnectEventHandlers(f);
-  timers.Bind(f.Timer1);
-  timers.Bind(f.Timer3);
-  timers.Bind(f.Timer4);
-  f.FormCreate();
+  app::TYandor& f = program.Create();
   forms::RadioButton* options[] = {&f.RadioButton1, &f.RadioButton2, &f.RadioButton3,
                                    &f.RadioButton4, &f.RadioButton5};
 

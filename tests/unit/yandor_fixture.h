@@ -4,30 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "app/tray.h"
 #include "app/yandor.h"
-#include "fakes/fake_shell.h"
-#include "fakes/fake_timers.h"
-#include "fakes/fake_window_system.h"
-#include "wiring/event_handlers.h"
+#include "fakes/fake_program.h"
 
-class YandorTest : public ::testing::Test {
+class YandorTest : public ::testing::Test, protected fakes::FakeProgram {
  protected:
-  app::TYandor& Create() {
-    form_ = std::make_unique<app::TYandor>(desktop, shell);
-    wiring::ConnectEventHandlers(*form_);
-    timers.Bind(form_->Timer1);
-    timers.Bind(form_->Timer3);
-    timers.Bind(form_->Timer4);
-    shell.on_minimised = [this] { app::FormMinimised(*form_); };
-    shell.on_restored = [this] { form_->FormShown(true); };
-    form_->FormCreate();
-    return *form_;
-  }
-  app::TYandor& form() { return *form_; }
-
   platform::WindowHandle OpenClient(std::u16string title) {
     return desktop.Open(u"Ultima Online", std::move(title));
   }
@@ -52,11 +33,4 @@ class YandorTest : public ::testing::Test {
     }
     return keys;
   }
-
-  fakes::FakeWindowSystem desktop;
-  fakes::FakeShell shell;
-  fakes::FakeTimers timers{desktop};
-
- private:
-  std::unique_ptr<app::TYandor> form_;
 };

@@ -41,16 +41,6 @@ std::u16string Win32WindowSystem::Title(WindowHandle window) {
   }
 }
 
-std::optional<WindowHandle> Win32WindowSystem::FindTopLevelWindow(std::u16string_view class_name,
-                                                                  std::u16string_view title) {
-  // FindWindowW compares titles without regard to case; the game window must match exactly.
-  std::optional<WindowHandle> found;
-  EnumerateTopLevelWindows(class_name, [&](WindowHandle window) {
-    if (!found && ClassName(window) == class_name && Title(window) == title) found = window;
-  });
-  return found;
-}
-
 bool Win32WindowSystem::PostKeyDown(WindowHandle window, int virtual_key) {
   return PostMessageW(ToHwnd(window), WM_KEYDOWN, static_cast<WPARAM>(virtual_key), 0) != 0;
 }

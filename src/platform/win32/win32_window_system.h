@@ -10,8 +10,6 @@ class Win32WindowSystem : public WindowSystem {
                                 const std::function<void(WindowHandle)>& visit) override;
   std::u16string ClassName(WindowHandle window) override;
   std::u16string Title(WindowHandle window) override;
-  std::optional<WindowHandle> FindTopLevelWindow(std::u16string_view class_name,
-                                                 std::u16string_view title) override;
   bool PostKeyDown(WindowHandle window, int virtual_key) override;
   bool PostClose(WindowHandle window) override;
   bool RunShutdown() override;

@@ -7,10 +7,9 @@
 namespace {
 
 TEST_F(YandorTest, TrayMenuHasItsItemsInOrder) {
-  std::vector<std::u16string_view> captions;
-  for (const auto& item : app::kPopupMenu1) captions.push_back(item.caption);
+  const app::TYandor& f = Create();
+  const std::vector<std::u16string_view> captions(f.PopupMenu1.begin(), f.PopupMenu1.end());
   EXPECT_EQ(captions, (std::vector<std::u16string_view>{u"Göster", u"Gizle", u"-", u"Kapat"}));
-  EXPECT_EQ(app::kPopupMenu1[2].handler, nullptr);
 }
 
 using Place = fakes::FakeShell::Place;
@@ -19,10 +18,10 @@ TEST_F(YandorTest, TrayCommandsMinimiseRestoreAndEnd) {
   app::TYandor& f = Create();
   app::Gizle1Click(f);
   EXPECT_EQ(shell.place, Place::InTray);
-  EXPECT_FALSE(f.window_shown);
-  app::CoolTrayIcon1Click(f);
+  EXPECT_FALSE(f.on_screen);
+  f.CoolTrayIcon1Click();
   EXPECT_EQ(shell.place, Place::OnScreen);
-  EXPECT_TRUE(f.window_shown);
+  EXPECT_TRUE(f.on_screen);
   EXPECT_EQ(shell.forward_requests, 0);
   app::Gizle1Click(f);
   app::Gster1Click(f);
@@ -34,15 +33,15 @@ TEST_F(YandorTest, TrayCommandsMinimiseRestoreAndEnd) {
 
 TEST_F(YandorTest, APickedMenuItemRunsItsCommandAndNothingElseDoes) {
   app::TYandor& f = Create();
-  for (int nothing : {-1, 2, 4}) app::TrayMenuPicked(f, nothing);
+  for (int nothing : {-1, 2, 4}) f.PopupMenu1Pick(nothing);
   EXPECT_EQ(shell.place, Place::OnScreen);
   EXPECT_FALSE(shell.terminated);
-  app::TrayMenuPicked(f, 1);
+  f.PopupMenu1Pick(1);
   EXPECT_EQ(shell.place, Place::InTray);
-  app::TrayMenuPicked(f, 0);
+  f.PopupMenu1Pick(0);
   EXPECT_EQ(shell.place, Place::OnScreen);
   EXPECT_EQ(shell.forward_requests, 1);
-  app::TrayMenuPicked(f, 3);
+  f.PopupMenu1Pick(3);
   EXPECT_TRUE(shell.terminated);
 }
 
@@ -51,31 +50,25 @@ TEST_F(YandorTest, MinimisingWithoutATrayIconKeepsTheWindowOnTheTaskbar) {
   app::TYandor& f = Create();
   app::Gizle1Click(f);
   EXPECT_EQ(shell.place, Place::OnTaskbar) << "hidden with no icon, the window is out of reach";
-  EXPECT_FALSE(f.window_shown);
+  EXPECT_FALSE(f.on_screen);
 }
 
 TEST_F(YandorTest, AWindowInTheTrayComesToTheTaskbarWhenTheNewTrayHasNoIcon) {
   app::TYandor& f = Create();
   app::Gizle1Click(f);
   ASSERT_EQ(shell.place, Place::InTray);
-  app::TrayIconRecreated(f);
+  f.TaskbarCreated();
   EXPECT_EQ(shell.place, Place::InTray) << "the icon came back: the window stays in the tray";
   shell.tray_icon_visible = false;
-  app::TrayIconRecreated(f);
+  f.TaskbarCreated();
   EXPECT_EQ(shell.place, Place::OnTaskbar);
 }
 
 TEST_F(YandorTest, AWindowOnScreenStaysThereWhenTheNewTrayHasNoIcon) {
   app::TYandor& f = Create();
   shell.tray_icon_visible = false;
-  app::TrayIconRecreated(f);
+  f.TaskbarCreated();
   EXPECT_EQ(shell.place, Place::OnScreen) << "only a window hidden in the tray is out of reach";
-}
-
-TEST_F(YandorTest, ClosingTheWindowHidesTheTrayIcon) {
-  app::TYandor& f = Create();
-  f.FormClose();
-  EXPECT_FALSE(shell.tray_icon_visible);
 }
 
 TEST(CutForTrayTest, CutsLongTextsNeverInsideACharacter) {

@@ -86,8 +86,8 @@ TEST_P(TickerAfterTheCountTest, RestsAcrossTheTrayAndBack) {
   app::Gizle1Click(f);
   timers.AdvanceMs(300);
   ASSERT_TRUE(Running()) << "a shutdown still waits";
-  app::CoolTrayIcon1Click(f);
-  ASSERT_TRUE(f.window_shown);
+  f.CoolTrayIcon1Click();
+  ASSERT_TRUE(f.on_screen);
   EXPECT_FALSE(f.Timer3.running()) << "no key is due: nothing for the bar to show";
 }
 

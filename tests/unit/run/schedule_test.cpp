@@ -91,7 +91,7 @@ TEST_F(RunTest, WakingFromSleepAfterTheRunEndedSendsNothingAndStartsNothing) {
   timers.AdvanceMs(300);
   ASSERT_FALSE(Running());
   desktop.now_us += 3'600'000'000LL;
-  run::ResumedFromSleep(f);
+  f.SystemResumed();
   EXPECT_EQ(PostedKeys().size(), 2u);
   EXPECT_FALSE(f.Timer1.running());
   EXPECT_EQ(f.Button1.text(), run::kStartCaption);
@@ -102,7 +102,7 @@ TEST_F(RunTest, WakingFromSleepWhileTheDelayedShutdownWaitsSendsNoKey) {
   timers.AdvanceMs(300);
   ASSERT_TRUE(Running());
   desktop.now_us += 30'000'000LL;
-  run::ResumedFromSleep(f);
+  f.SystemResumed();
   EXPECT_EQ(PostedKeys().size(), 2u);
   EXPECT_FALSE(f.Timer1.running());
 }

@@ -38,7 +38,7 @@ TEST_F(RunTest, AShortDelayIsCaughtUpWithoutMovingTheSchedule) {
 TEST_F(RunTest, WakingFromSleepSendsTheKeyDueAndStartsTheScheduleAgain) {
   StartRun(1000, 100);
   desktop.now_us += 3'600'000'000LL;  // an hour asleep; the window timer has not fired yet
-  run::ResumedFromSleep(form());
+  form().SystemResumed();
   EXPECT_EQ(PostedKeys().size(), 1u);
   timers.AdvanceMs(999);
   EXPECT_EQ(PostedKeys().size(), 1u);
@@ -49,7 +49,7 @@ TEST_F(RunTest, WakingFromSleepSendsTheKeyDueAndStartsTheScheduleAgain) {
 TEST_F(RunTest, WakingBeforeTheNextKeyChangesNothing) {
   StartRun(1000, 100);
   timers.AdvanceMs(400);
-  run::ResumedFromSleep(form());
+  form().SystemResumed();
   EXPECT_TRUE(PostedKeys().empty());
   timers.AdvanceMs(600);
   EXPECT_EQ(PostedKeys().size(), 1u);
@@ -76,8 +76,7 @@ TEST_F(RunTest, AShutdownProgramThatCannotStartIsReported) {
   desktop.shutdown_starts = false;
   app::TYandor& f = StartRun(10, 1, &app::TYandor::RadioButton3);
   timers.AdvanceMs(10);
-  EXPECT_EQ(f.Label9.text(),
-            u"Sistem Mesajı : Bilgisayar kapatılamadı.");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
   desktop.shutdown_starts = true;
   timers.AdvanceMs(10000);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
@@ -88,8 +87,7 @@ TEST_F(RunTest, ADelayedShutdownThatCannotStartIsReported) {
   app::TYandor& f = StartRun(500, 9999999, &app::TYandor::RadioButton5);
   timers.AdvanceMs(60000);
   EXPECT_EQ(desktop.shutdowns, 1);
-  EXPECT_EQ(f.Label9.text(),
-            u"Sistem Mesajı : Bilgisayar kapatılamadı.");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
 }
 
 TEST_F(RunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
@@ -103,8 +101,7 @@ TEST_F(RunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
   f.Button1.Click();
   timers.AdvanceMs(300);
   EXPECT_FALSE(f.Timer3.running()) << "the bar would fill as if a key were due";
-  EXPECT_EQ(f.Label9.text(),
-            u"Sistem Mesajı : Tekrar bitti, kapatılacak.");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tekrar bitti, kapatılacak.");
   timers.AdvanceMs(120000 - 300);
   EXPECT_EQ(desktop.shutdowns, 1);
 }
@@ -193,7 +190,7 @@ TEST_F(RunTest, AtTheShortestWaitTheCounterIsShownAsOftenAsTheBarMovesAndExactly
   f.Label13.BindPeer(&changes);
   timers.AdvanceMs(1000);
   EXPECT_EQ(PostedKeys().size(), 1000u);
-  EXPECT_LE(changes.count, 1000 / app::kWaitTickerMs + 1) << "a repaint for every key";
+  EXPECT_LE(changes.count, 1000 / app::TYandor::kWaitBarStepMs + 1) << "a repaint for every key";
   f.Button1.Click();
   EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 1001/1500") << "Stop shows where the run got";
 
@@ -210,7 +207,7 @@ TEST_F(RunTest, InTheTrayTheCounterWaitsForTheWindowToComeBack) {
   f.Label13.BindPeer(&changes);
   timers.AdvanceMs(1000);
   EXPECT_EQ(changes.count, 0) << "nobody sees the summary in the tray";
-  app::CoolTrayIcon1Click(f);
+  f.CoolTrayIcon1Click();
   EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 11/50");
 }
 

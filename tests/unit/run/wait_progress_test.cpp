@@ -84,20 +84,20 @@ namespace {
 TEST_F(WaitProgressTest, RestsWhileInTheTrayAndCatchesUpOnReturn) {
   fakes::FakeTimers ticker{desktop};
   app::TYandor& f = StartRun(u"60000", ticker);
-  f.FormShown(false);
+  f.SetOnScreen(false);
   EXPECT_FALSE(f.Timer3.running()) << "nothing to redraw in the tray";
   ticker.AdvanceMs(2000);
-  f.FormShown(true);
+  f.SetOnScreen(true);
   ASSERT_TRUE(f.Timer3.running());
-  ticker.AdvanceMs(app::kWaitTickerMs);
-  EXPECT_EQ(f.ProgressBar1.position(), 2000 + app::kWaitTickerMs);
+  ticker.AdvanceMs(app::TYandor::kWaitBarStepMs);
+  EXPECT_EQ(f.ProgressBar1.position(), 2000 + app::TYandor::kWaitBarStepMs);
 }
 
 // As the real window does: every resize on screen reports the window shown.
 struct ResizeReports : forms::ControlPeer {
   explicit ResizeReports(app::TYandor& reported) : form(reported) {}
   void PropertyChanged(forms::Control&, forms::Property property) override {
-    if (property == forms::Property::Bounds) form.FormShown(true);
+    if (property == forms::Property::Bounds) form.SetOnScreen(true);
   }
   app::TYandor& form;
 };
@@ -117,9 +117,9 @@ TEST_F(WaitProgressTest, KeepsTickingThroughTheLayoutSwitchOfStart) {
 TEST_F(WaitProgressTest, StaysOffWhenTheWindowComesBackAfterTheRun) {
   fakes::FakeTimers ticker{desktop};
   app::TYandor& f = StartRun(u"500", ticker);
-  f.FormShown(false);
+  f.SetOnScreen(false);
   f.Button1.Click();
-  f.FormShown(true);
+  f.SetOnScreen(true);
   EXPECT_FALSE(f.Timer3.running());
 }
 
