@@ -236,13 +236,7 @@ TEST_F(RunTest, ALookAlikeWindowOfAnotherClassGetsNothing) {
 
 TEST_F(RunTest, KeysEveryMillisecondStayOnTimeWhenEachWakeUpIsLate) {
   fakes::FakeTimers late{desktop, 0, 300};  // each wake-up 0.3 ms after its due time
-  game = OpenClient(u"A");
-  app::TYandor& f = Create();
-  late.Bind(f.Timer1);
-  Choose(u"SOL");
-  Type(f.Edit1, u"1");
-  Type(f.Edit2, u"10001");
-  f.Button1.Click();
+  StartRunOn(late, 1, 10001);
   late.AdvanceMs(10000);
   EXPECT_EQ(PostedKeys().size(), 9999u) << "the last key is due at 10 s and comes 0.3 ms later";
   late.AdvanceMs(1);

@@ -13,8 +13,14 @@ class RunTest : public YandorTest {
   // One game client "A", key SOL, the given wait, count and option, Start pressed.
   app::TYandor& StartRun(int wait, int count,
                          forms::RadioButton app::TYandor::*option = &app::TYandor::RadioButton1) {
+    return StartRunOn(timers, wait, count, option);
+  }
+  // The same with the repeat tick on timers of the test's own (coarse, late...).
+  app::TYandor& StartRunOn(fakes::FakeTimers& repeat_tick, int wait, int count,
+                           forms::RadioButton app::TYandor::*option = &app::TYandor::RadioButton1) {
     game = OpenClient(u"A");
     app::TYandor& f = Create();
+    repeat_tick.Bind(f.Timer1);
     Choose(u"SOL");
     Type(f.Edit1, common_text(wait));
     Type(f.Edit2, common_text(count));

@@ -69,13 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThere) {
   fakes::FakeTimers late{desktop, 0, 300};  // each wake-up 0.3 ms after its moment
-  game = OpenClient(u"A");
-  app::TYandor& f = Create();
-  late.Bind(f.Timer1);
-  Choose(u"SOL");
-  Type(f.Edit1, u"10");
-  Type(f.Edit2, u"9999999");
-  f.Button1.Click();
+  StartRunOn(late, 10, 9999999);
   late.AdvanceMs(95);
   late.StallMs(200);
   ASSERT_EQ(PostedKeys().size(), 10u);
