@@ -50,7 +50,9 @@ class ForeignLoops : public testing::Test {
   std::size_t KeysInTheNextTwoSeconds() const {
     const double from = MonotonicNowMs();
     Sleep(2000);
-    return KeysBetween(from, from + 2000).size();
+    const std::size_t keys = KeysBetween(from, from + 2000).size();
+    std::cout << "[ keys ] " << keys << " in 2 s\n";
+    return keys;
   }
 
   // A point of the title bar clear of its icon and buttons.

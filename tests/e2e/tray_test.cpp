@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -226,6 +227,7 @@ TEST_F(Tray, KeysGoOnWhileTheMenuIsOpen) {
     if (key.t_ms >= from && key.t_ms < from + 2000) ++keys;
   }
   // 40 are due; inside the menu they go at the window timer's pace, a tick late at most.
+  std::cout << "[ keys ] " << keys << " in 2 s with the menu open\n";
   EXPECT_GE(keys, 30u);
   ClickAt({GetSystemMetrics(SM_CXSCREEN) / 2, 40});
   EXPECT_TRUE(WaitUntil([] { return !PopupMenuIsOpen(); }));
