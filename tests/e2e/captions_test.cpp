@@ -171,10 +171,12 @@ TEST_F(Captions, AFailureOfTheRunShowsWholeOnTheStatusLineOfTheRunningLayout) {
   Sleep(200);  // for Wine to hand the painted window to the X server
   SaveScreenshot(program.window(), ArtifactPath(PictureName("running-layout-failure")));
 
-  // What of the line can be seen: its group box clips it.
+  // What of the line can be seen: its group box clips it. The label takes the size of its text,
+  // up to that room.
   const Bounds line = ClientOnScreen(controls.status_line);
   const Bounds group = ClientOnScreen(GetParent(controls.status_line));
-  const int seen_width = std::min(line.left + line.width, group.left + group.width) - line.left;
+  const int room = group.left + group.width - line.left;
+  const int seen_width = std::min(line.width, room);
   ASSERT_GT(seen_width, 0);
   const Rgb face = ButtonFace();
   const ScreenPixels on_screen = CaptureScreenArea({line.left, line.top, seen_width, line.height});
@@ -187,10 +189,18 @@ TEST_F(Captions, AFailureOfTheRunShowsWholeOnTheStatusLineOfTheRunningLayout) {
       InkAcross(drawn, face, {0, 0, drawn.width(), drawn.height()});
   ASSERT_TRUE(expected);
   EXPECT_NEAR(shown->width(), expected->width(), AtExpectedDpi(2))
-      << "the line shows columns " << shown->first << ".." << shown->last << " of the "
-      << seen_width << " in sight; whole, the text takes " << expected->width();
-  EXPECT_LE(TextSize(failure, kMediumFont).width, seen_width) << failure;
+      << "the line shows columns " << shown->first << ".." << shown->last << " of the " << room
+      << " in sight; whole, the text takes " << expected->width();
+  EXPECT_LE(TextSize(failure, kMediumFont).width, room) << failure;
   EXPECT_EQ(failure, "Sistem Mesajı : Tuş gönderilemedi.");
+
+  // The other texts a run writes while this layout shows, in the same room.
+  for (const char* text :
+       {"Sistem Mesajı : Yandor Başlatıldı.", "Sistem Mesajı : Tuş yine gönderiliyor.",
+        "Sistem Mesajı : Bilgisayar kapatılıyor.", "Sistem Mesajı : Bilgisayar kapatılamadı.",
+        "Sistem Mesajı : Tekrar bitti, kapatılacak."}) {
+    EXPECT_LE(TextSize(text, kMediumFont).width, room) << text;
+  }
 }
 
 }  // namespace
