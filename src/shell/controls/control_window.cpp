@@ -33,10 +33,12 @@ void ControlWindow::CreateChild(const CreateArgs& args, const WindowClass& windo
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS | window_class.style;
   if (!control_.enabled()) style |= WS_DISABLED;
   if (forms::InView(control_)) style |= WS_VISIBLE;
-  window_ = CreateWindowExW(window_class.ex_style, window_class.name,
-                            platform::Wide(control_.text()), style, 0, 0, 0, 0, args.parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)),
-                            GetModuleHandleW(nullptr), nullptr);
+  // Made where it belongs, in one call: few controls need moving once all exist.
+  placed_ = Bounds();
+  window_ = CreateWindowExW(
+      window_class.ex_style, window_class.name, platform::Wide(control_.text()), style,
+      placed_.left, placed_.top, placed_.width, placed_.height, args.parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), GetModuleHandleW(nullptr), nullptr);
   SetPropW(window_, kOwnerProperty, this);
   control_.BindPeer(this);
   ApplyFont();
@@ -72,8 +74,16 @@ void ControlWindow::PropertyChanged(forms::Control&, forms::Property property) {
 }
 
 void ControlWindow::Place() {
-  Move(forms::ScaledBounds(control_, host_.dpi));
+  MoveIfChanged();
   ShowAsInView();
+}
+
+bool ControlWindow::MoveIfChanged() {
+  const forms::Bounds bounds = Bounds();
+  if (bounds == placed_) return false;
+  Move(bounds);
+  placed_ = bounds;
+  return true;
 }
 
 void ControlWindow::ShowAsInView() {

@@ -10,6 +10,7 @@
 
 #include "forms/control.h"
 #include "forms/geometry.h"
+#include "forms/pixel_layout.h"
 #include "forms/text_measure.h"
 #include "platform/win32/wide_text.h"
 #include "shell/font_cache.h"
@@ -51,7 +52,9 @@ class ControlWindow : public forms::ControlPeer {
   std::optional<LRESULT> OnColor(HDC dc);
   // The font (and whatever depends on it) at the host's current DPI.
   virtual void ApplyFont() { SetFont(host_.fonts.Get(control_.font(), host_.dpi)); }
-  // The window where the control's design puts it at the host's DPI, shown while in view.
+  // Where the control's design puts the window at the host's DPI.
+  virtual forms::Bounds Bounds() const { return forms::ScaledBounds(control_, host_.dpi); }
+  // The window there, shown while in view.
   virtual void Place();
   // The focus given by Tab or an arrow key.
   virtual void FocusByKeyboard() { Focus(); }
@@ -82,6 +85,9 @@ class ControlWindow : public forms::ControlPeer {
   void CreateChild(const CreateArgs& args, const WindowClass& window_class);
   // Shown while in view, hidden while out of it.
   void ShowAsInView();
+  // Moves the window to Bounds() unless it stands there already; true when it moved. Under
+  // Wine every move is a round trip to the server, and most controls never move at all.
+  bool MoveIfChanged();
   int Scale(int value) const { return forms::ScaleToDpi(value, host_.dpi); }
   ControlHost& host() const { return host_; }
 
@@ -97,6 +103,7 @@ class ControlWindow : public forms::ControlPeer {
   forms::Control& control_;
   ControlHost& host_;
   HWND window_ = nullptr;
+  forms::Bounds placed_;
 };
 
 }  // namespace shell

@@ -24,10 +24,15 @@ void DropDownListWindow::ApplyFont() {
   if (list_.item_height() > 0) Send(CB_SETITEMHEIGHT, 0, Scale(list_.item_height()));
 }
 
-void DropDownListWindow::Place() {
+forms::Bounds DropDownListWindow::Bounds() const {
   forms::Bounds bounds = forms::ScaledBounds(list_, host().dpi);
   bounds.height += Scale(kOpenListHeight);
-  Move(bounds);
+  return bounds;
+}
+
+// The field's height follows its font, which the window takes only once it exists.
+void DropDownListWindow::Place() {
+  MoveIfChanged();
   FitFieldHeight();
   ShowAsInView();
 }

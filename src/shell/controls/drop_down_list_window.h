@@ -14,6 +14,7 @@ class DropDownListWindow : public ControlWindow {
     if (code == CBN_SELCHANGE) list_.UserSelected(static_cast<int>(Send(CB_GETCURSEL)));
   }
   void ApplyFont() override;
+  forms::Bounds Bounds() const override;
   void Place() override;
 
  private:

@@ -23,9 +23,8 @@ void EditWindow::OnCommand(UINT code) {
       platform::FromWide(text.data(), static_cast<std::size_t>(length > 0 ? length : 0)));
 }
 
-void EditWindow::Place() {
-  Move(forms::EditBounds(edit_, host().dpi, *host().measure));
-  ShowAsInView();
+forms::Bounds EditWindow::Bounds() const {
+  return forms::EditBounds(edit_, host().dpi, *host().measure);
 }
 
 }  // namespace shell

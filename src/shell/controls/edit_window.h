@@ -12,7 +12,7 @@ class EditWindow : public ControlWindow {
     CreateChild(args, {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE});
   }
   void OnCommand(UINT code) override;
-  void Place() override;
+  forms::Bounds Bounds() const override;
   // As in a dialog, an edit reached by Tab has its text marked, ready to be typed over.
   void FocusByKeyboard() override {
     Focus();

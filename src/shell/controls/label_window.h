@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "forms/controls.h"
 #include "forms/pixel_layout.h"
 #include "shell/controls/control_window.h"
@@ -15,7 +13,9 @@ class LabelWindow : public ControlWindow {
     const DWORD alignment = label_.alignment() == forms::Alignment::Right ? SS_RIGHT : SS_LEFT;
     CreateChild(args, {L"STATIC", SS_NOPREFIX | alignment, 0});
   }
-  void Place() override { MoveIfChanged(); }
+  forms::Bounds Bounds() const override {
+    return forms::LabelBounds(label_, host().dpi, *host().measure);
+  }
 
  protected:
   // The static repaints its new text itself; moving and erasing it again on every change of the
@@ -23,21 +23,12 @@ class LabelWindow : public ControlWindow {
   void OnTextChanged() override {
     SetText(label_.text());
     if (MoveIfChanged()) Invalidate();
+    ShowAsInView();
   }
   bool PaintsButtonFace() const override { return true; }
 
  private:
-  bool MoveIfChanged() {
-    const forms::Bounds bounds = forms::LabelBounds(label_, host().dpi, *host().measure);
-    const bool changed = !placed_ || bounds != *placed_;
-    if (changed) Move(bounds);
-    placed_ = bounds;
-    ShowAsInView();
-    return changed;
-  }
-
   forms::Label& label_;
-  std::optional<forms::Bounds> placed_;
 };
 
 }  // namespace shell
