@@ -28,6 +28,10 @@ constexpr int kShutdownRetryMs = 10 * 1000;
 // machine, a debugger). Lateness up to a few system timer ticks is the timer's own rounding,
 // which the schedule absorbs; a stall is not caught up with a burst of keys.
 constexpr std::int64_t kStallMinUs = 50'000;
+// Lateness the timer itself causes: under Wine no wait is shorter than about 1.15 ms, so at
+// the shortest waits a key is that late now and then and must be caught up at once to keep the
+// pace. Only lateness beyond it is caught up at twice the pace at most.
+constexpr std::int64_t kTimerRoundingUs = 2'000;
 constexpr std::int64_t kUsPerMs = 1000;
 // Keys can come faster than the eye follows: their counter is redrawn as often as the wait bar
 // steps, no more.
@@ -218,11 +222,18 @@ void RestartScheduleAfterAStall(RunValues& run, std::int64_t now_us) {
 }
 
 // The next tick at its own moment, whatever the lateness of this one, but never sooner than
-// half a wait after it: lateness is caught up at twice the pace at most, never in a bunch.
+// half a wait after a tick later than the timer's rounding: such lateness is caught up at twice
+// the pace at most, never in a bunch.
 void AimNextTick(app::TYandor& form, std::int64_t this_tick_us) {
   const RunValues& run = form.run;
+  const std::int64_t due = DueUs(run, run.TicksSinceOrigin + 1);
+  const std::int64_t late = this_tick_us - DueUs(run, run.TicksSinceOrigin);
+  if (late <= kTimerRoundingUs) {
+    form.Timer1.AimAt(due);
+    return;
+  }
   const std::int64_t spacing = run.WaitMs * kUsPerMs / 2;
-  form.Timer1.AimAt(std::max(DueUs(run, run.TicksSinceOrigin + 1), this_tick_us + spacing));
+  form.Timer1.AimAt(std::max(due, this_tick_us + spacing));
 }
 
 // A run left for the night must not find the system asleep after its idle time: awake while

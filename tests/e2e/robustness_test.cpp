@@ -230,5 +230,24 @@ TEST_F(Robustness, TwoCopiesOfTheProgramEachDriveTheirOwnGame) {
   EXPECT_EQ(KeyCodes(game_b.Events()), std::vector<std::uint64_t>(4, kRightArrow));
 }
 
+// Hours in the tray may pass without a message reaching the program, and at the shortest wait
+// it is hardly ever found waiting on its queue. Taken for hung, it would be left out of
+// broadcasts such as the shell's TaskbarCreated, and lose its icon.
+TEST_F(Robustness, ARunInTheTrayWithNoMessagesNeverLooksHung) {
+  FakeClient game("Oyun A");
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = "Oyun A", .wait_ms = 1, .count = 9999999});
+  PressStartStop(controls);
+  SendMessageW(program.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsVisible(program.window()); }));
+  Sleep(6500);  // past the 5 s after which a thread that reads no messages counts as hung
+  EXPECT_FALSE(IsHungAppWindow(program.window()));
+  DWORD_PTR answer = 0;
+  EXPECT_NE(SendMessageTimeoutW(program.window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer),
+            0)
+      << "taken for hung";
+}
+
 }  // namespace
 }  // namespace e2e

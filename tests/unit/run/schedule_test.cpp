@@ -1,5 +1,6 @@
-// When each key goes: aimed at start + k × wait, late keys caught up at twice the pace at most,
-// and the schedule started again after a hold-up longer than max(wait, 50 ms).
+// When each key goes: aimed at start + k × wait; a key later than the timer's own 2 ms of
+// rounding is caught up at twice the pace at most; the schedule starts again after a hold-up
+// longer than max(wait, 50 ms).
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,8 @@ TEST_P(HoldUpTest, KeysCatchUpAtTwiceThePaceAtMostOrStartAgain) {
     timers.AdvanceMs(started_us / 1000 + checkpoint.at_ms - desktop.NowMs());
     EXPECT_EQ(PostedKeys().size(), checkpoint.keys) << "by " << checkpoint.at_ms << " ms";
   }
+  // From 4 ms on, the timer's own lateness is less than half a wait: no two keys are closer.
+  if (c.wait_ms < 4) return;
   const std::vector<std::int64_t>& at = desktop.posted_at_us;
   for (std::size_t i = 1; i < at.size(); ++i) {
     ASSERT_GE(at[i] - at[i - 1], c.wait_ms * 1000 / 2) << "keys " << i << " and " << i + 1;
@@ -63,8 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {{5800, 2}, {6799, 2}, {6800, 3}, {7999, 3}, {8000, 4}}},
         // At the shortest wait a hold-up shorter than 50 ms brings no bunch: 40 keys over
         // 20 ms catch 20 ms up, then one a millisecond.
-        HoldUpCase{"Wait1HeldFor20", 1, 10, 20, {{30, 11}, {49, 49}, {50, 50}, {130, 130}}},
-        HoldUpCase{"Wait1HeldFor45", 1, 10, 45, {{55, 11}, {98, 97}, {100, 100}, {145, 145}}}),
+        HoldUpCase{"Wait1HeldFor20", 1, 10, 20, {{30, 11}, {35, 21}, {49, 49}, {130, 130}}},
+        HoldUpCase{"Wait1HeldFor45", 1, 10, 45, {{55, 11}, {60, 21}, {100, 100}, {145, 145}}},
+        // Lateness of the timer's own, under 2 ms, is caught up at once to keep the pace.
+        HoldUpCase{"Wait1HeldFor2", 1, 10, 2, {{12, 12}, {13, 13}}},
+        // Beyond it, at twice the pace until within it again.
+        HoldUpCase{"Wait1HeldFor4", 1, 10, 4, {{14, 11}, {15, 15}, {16, 16}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThere) {
