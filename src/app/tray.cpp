@@ -70,14 +70,10 @@ void Warn(TYandor& form, std::u16string_view text) {
   form.window_system.Beep();
 }
 
-void ShowTrayTip(TYandor& form, std::u16string_view tip, TipUpdate when) {
-  constexpr std::int64_t kTipIntervalMs = 1000;
+void ShowTrayTip(TYandor& form, std::u16string_view tip) {
   const std::u16string_view cut = CutForTray(tip, kTrayTipMax);
-  if (cut == form.tray_tip.shown) return;
-  const std::int64_t now = form.window_system.NowMs();
-  if (when == TipUpdate::Throttled && now - form.tray_tip.shown_at_ms < kTipIntervalMs) return;
-  form.tray_tip.shown.assign(cut);
-  form.tray_tip.shown_at_ms = now;
+  if (cut == form.tray_tip) return;
+  form.tray_tip.assign(cut);
   form.shell.SetTrayTip(cut);
 }
 

@@ -37,10 +37,9 @@ void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view te
 // A warning: the notice and the default beep.
 void Warn(TYandor& form, std::u16string_view text);
 
-// The icon's tool tip, shown anew when it changed; a Throttled change waits until a second has
-// passed since the last one, so fast runs do not keep the shell busy.
-enum class TipUpdate { Throttled, Now };
-void ShowTrayTip(TYandor& form, std::u16string_view tip, TipUpdate when);
+// The icon's tool tip, given to the shell only when it changed: under Wine each change costs
+// the shell a walk over every top-level window.
+void ShowTrayTip(TYandor& form, std::u16string_view tip);
 // The tip while no run goes: the program's title.
 std::u16string IdleTrayTip(const TYandor& form);
 

@@ -5,7 +5,7 @@ namespace app {
 TYandor::TYandor(platform::WindowSystem& system, Shell& app_shell)
     : window_system(system), shell(app_shell) {
   // Idle, the icon's tool tip is the program's title.
-  tray_tip.shown = Form.text();
+  tray_tip = Form.text();
 }
 
 void TYandor::SetOnScreen(bool shown) {

@@ -56,6 +56,8 @@ class TYandor {
   // was added to it again, or could not be:
   void TaskbarCreated() { Raise(OnTaskbarCreated); }
   void CoolTrayIcon1Click() { Raise(OnTrayIconClick); }
+  // The pointer moved over the icon, whose tip the shell is about to show:
+  void CoolTrayIcon1MouseMove() { Raise(OnTrayIconMouseMove); }
   // The item at that index of PopupMenu1, or -1 for none:
   void PopupMenu1Pick(int index) {
     if (OnTrayMenuPick) OnTrayMenuPick(index);
@@ -67,6 +69,7 @@ class TYandor {
   forms::Event OnResume;
   forms::Event OnTaskbarCreated;
   forms::Event OnTrayIconClick;
+  forms::Event OnTrayIconMouseMove;
   std::function<void(int)> OnTrayMenuPick;
 
   // Whether the window is on screen; a change raises OnScreenChange.
@@ -80,10 +83,8 @@ class TYandor {
   bool on_screen = true;
   // Hidden with only the tray icon to bring it back.
   bool in_tray = false;
-  struct TrayTip {
-    std::u16string shown;
-    std::int64_t shown_at_ms = INT64_MIN / 2;
-  } tray_tip;
+  // What the tray icon's tool tip shows.
+  std::u16string tray_tip;
 
   // clang-format off
   forms::Window Form{{.bounds = {0, 0, 446, 284}, .text = u"Morvek Yandor", .font = fonts::kDefault}};

@@ -91,17 +91,15 @@ void ShowKeyCounted(app::TYandor& form) {
 }
 
 // The key and the counter, and any failure that lasts.
-void ShowRunTip(app::TYandor& form, app::TipUpdate when) {
-  app::ShowTrayTip(form,
-                   form.Form.text() + u" - " + ChosenKeyLabel(form) + u" - " +
-                       FormatInt(form.run.RepeatCounter) + u"/" + FormatInt(form.run.RepeatCount) +
-                       FailureTip(form),
-                   when);
+void ShowRunTip(app::TYandor& form) {
+  app::ShowTrayTip(form, form.Form.text() + u" - " + ChosenKeyLabel(form) + u" - " +
+                             FormatInt(form.run.RepeatCounter) + u"/" +
+                             FormatInt(form.run.RepeatCount) + FailureTip(form));
 }
 
 void ShutDownNow(app::TYandor& form) {
   ReportShutdown(form, form.window_system.RunShutdown());
-  ShowRunTip(form, app::TipUpdate::Now);
+  ShowRunTip(form);
 }
 
 std::u16string StartNotice(const app::TYandor& form) {
@@ -136,7 +134,7 @@ void Start(app::TYandor& form) {
   run.TicksSinceOrigin = 0;
   form.Timer1.SetInterval(run.WaitMs);
   form.Timer1.AimAt(DueUs(run, 1));
-  ShowRunTip(form, app::TipUpdate::Now);
+  ShowRunTip(form);
 }
 
 void Stop(app::TYandor& form) {
@@ -147,7 +145,7 @@ void Stop(app::TYandor& form) {
   form.Timer4.SetEnabled(false);
   form.Timer1.SetEnabled(false);
   StopWaitProgress(form);
-  app::ShowTrayTip(form, app::IdleTrayTip(form), app::TipUpdate::Now);
+  app::ShowTrayTip(form, app::IdleTrayTip(form));
 }
 
 void AskTheGameToClose(app::TYandor& form) {
@@ -160,12 +158,12 @@ void AskTheGameToClose(app::TYandor& form) {
     return;
   }
   // Until the next run, the tray tells it too.
-  app::ShowTrayTip(form, app::IdleTrayTip(form) + FailureTip(form), app::TipUpdate::Now);
+  app::ShowTrayTip(form, app::IdleTrayTip(form) + FailureTip(form));
 }
 
 void EndRun(app::TYandor& form) {
   ShowCounter(form);
-  ShowRunTip(form, app::TipUpdate::Now);
+  ShowRunTip(form);
   switch (form.run.EndAction) {
     case app::Notify:
       form.shell.Restore();
@@ -210,7 +208,7 @@ void PostKey(app::TYandor& form) {
   const std::optional<platform::WindowHandle> game = FindGameWindow(form);
   const bool was_failing = form.run.KeysFailing;
   ReportKey(form, game && form.window_system.PostKeyDown(*game, settings::ChosenKeyCode(form)));
-  if (form.run.KeysFailing != was_failing) ShowRunTip(form, app::TipUpdate::Now);
+  if (form.run.KeysFailing != was_failing) ShowRunTip(form);
 }
 
 // After a stall the schedule starts again from this tick, which sends the one key due.
@@ -271,11 +269,14 @@ void Timer1Timer(app::TYandor& form) {
   PostKey(form);
   RestartWaitProgress(form);
   ShowKeyCounted(form);
-  ShowRunTip(form, app::TipUpdate::Throttled);
   AimNextTick(form, now);
 }
 
 void Timer4Timer(app::TYandor& form) { ShutDownNow(form); }
+
+void CoolTrayIcon1MouseMove(app::TYandor& form) {
+  if (RunInProgress(form)) ShowRunTip(form);
+}
 
 void FormClose(app::TYandor& form) {
   // Wherever the close comes from (the window, the tray, another program), nothing of the run

@@ -98,7 +98,7 @@ bool MainWindow::Create(app::TYandor& form) {
   taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
   // Run elevated, the program would otherwise never hear that Explorer started again.
   ChangeWindowMessageFilterEx(window_, taskbar_created_, MSGFLT_ALLOW, nullptr);
-  tray_.Add(window_, tray_icon_, form.tray_tip.shown);
+  tray_.Add(window_, tray_icon_, form.tray_tip);
   form.FormCreate();
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
@@ -275,6 +275,9 @@ std::optional<LRESULT> MainWindow::OnTrayCallback(WPARAM wparam, LPARAM lparam) 
     case NIN_SELECT:
     case NIN_KEYSELECT:
       form_->CoolTrayIcon1Click();
+      break;
+    case WM_MOUSEMOVE:
+      form_->CoolTrayIcon1MouseMove();
       break;
     case WM_CONTEXTMENU: {
       const std::vector<std::u16string_view> captions(form_->PopupMenu1.begin(),

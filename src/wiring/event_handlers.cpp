@@ -25,6 +25,7 @@ void ConnectEventHandlers(app::TYandor& form) {
   f.OnResume = [&f] { run::ResumedFromSleep(f); };
   f.OnTaskbarCreated = [&f] { app::TrayIconRecreated(f); };
   f.OnTrayIconClick = [&f] { app::CoolTrayIcon1Click(f); };
+  f.OnTrayIconMouseMove = [&f] { run::CoolTrayIcon1MouseMove(f); };
   f.OnTrayMenuPick = [&f](int index) { app::TrayMenuPicked(f, index); };
   f.ComboBox1.OnChange = [&f] { settings::ComboBox1Change(f); };
   f.Edit1.OnChange = [&f] { settings::Edit1Change(f); };

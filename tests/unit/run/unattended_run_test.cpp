@@ -150,29 +150,29 @@ TEST_F(RunTest, ClosingAGameThatIsGoneSaysSo) {
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : A isimli pencere bulunamadı, oyun kapatılamadı.");
 }
 
-TEST_F(RunTest, TheTrayTipFollowsTheRunAtMostOnceASecond) {
-  StartRun(100, 30);
+TEST_F(RunTest, TheTrayTipTellsHowFarTheRunIsWheneverThePointerComesToTheIcon) {
+  app::TYandor& f = StartRun(100, 30);
   ASSERT_FALSE(shell.tips.empty());
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/30");
   timers.AdvanceMs(900);
-  EXPECT_EQ(shell.tips.size(), 1u) << "nine keys in under a second: no new tip yet";
-  timers.AdvanceMs(100);
-  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 11/30");
-  timers.AdvanceMs(1000);
-  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 21/30");
-  timers.AdvanceMs(900);
-  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 21/30");
-  timers.AdvanceMs(100);
+  EXPECT_EQ(shell.tips.size(), 1u) << "nobody looks: no call to the shell for the keys";
+  f.CoolTrayIcon1MouseMove();
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 10/30");
+  f.CoolTrayIcon1MouseMove();
+  EXPECT_EQ(shell.tips.size(), 2u) << "the same tip again";
+  timers.AdvanceMs(2100);
   EXPECT_EQ(shell.tips.at(shell.tips.size() - 2), u"Morvek Yandor - SOL - 30/30")
       << "the end shows the last count";
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor") << "idle again";
+  f.CoolTrayIcon1MouseMove();
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor");
 }
 
 TEST_F(RunTest, TheTrayTipIsCutToWhatTheTrayShowsNeverInsideACharacter) {
   app::TYandor& f = Create();
-  app::ShowTrayTip(f, std::u16string(126, u'a') + u"\U0001F600", app::TipUpdate::Now);
+  app::ShowTrayTip(f, std::u16string(126, u'a') + u"\U0001F600");
   EXPECT_EQ(shell.tips.back(), std::u16string(126, u'a'));
-  app::ShowTrayTip(f, std::u16string(130, u'ş'), app::TipUpdate::Now);
+  app::ShowTrayTip(f, std::u16string(130, u'ş'));
   EXPECT_EQ(shell.tips.back().size(), 127u);
 }
 
