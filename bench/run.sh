@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Measures the program under Wine in a private Xvfb against window programs and a timer probe of
-# ours: key timing, idle CPU, start-up, memory, size and game-window discovery. Writes
+# Measures the program under Wine in a private Xvfb against window programs and timer probes of
+# ours: key timing, CPU and wake-ups, start-up, memory, size and game-window discovery. Writes
 # bench/results/latest.md and bench/results/key-timing.png and prints the table.
 #   bench/run.sh
-# BENCH_IDLE_SECONDS shortens the idle phases (default 30) when trying changes out.
+# When trying changes out: BENCH_IDLE_SECONDS shortens the idle phases (default 30), and
+# BENCH_ONLY="PHASE..." runs only those phases of the runner (bench/runner/main.cpp); such a run
+# writes its table and plot into build/bench/bench-data instead, so bench/results keeps whole
+# runs only.
 set -uo pipefail
 
 bench=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(dirname "$bench")
 build="$repo/build/bench"
 data="$build/bench-data"
-results="$bench/results"
 idle_seconds=${BENCH_IDLE_SECONDS:-30}
+only=${BENCH_ONLY:-}
+results="$bench/results"
+[[ -n $only ]] && results="$data"
 started=$(date +%s)
 # Other work on the machine shows in every number here; the table names the load it ran under.
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
@@ -21,17 +26,7 @@ fail() {
   exit 1
 }
 
-"$repo/scripts/install-deps.sh" build windows display || fail "cannot install the build tools"
-if ! command -v gnuplot >/dev/null; then
-  echo "Installing: gnuplot-nox"
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  if ! "${sudo_cmd[@]}" apt-get update -qq ||
-    ! "${sudo_cmd[@]}" apt-get install -y -qq gnuplot-nox >/dev/null; then
-    fail "cannot install gnuplot"
-  fi
-fi
+"$repo/scripts/install-deps.sh" build windows display bench || fail "cannot install what it needs"
 
 mkdir -p "$data" "$results"
 echo "bench: building in $build"
@@ -47,27 +42,92 @@ echo "bench: building in $build"
 source "$repo/scripts/wine-session.sh"
 # shellcheck source=lib/proc_usage.sh
 source "$bench/lib/proc_usage.sh"
-# shellcheck source=lib/results_table.sh
-source "$bench/lib/results_table.sh"
 
 trap wine_session_stop EXIT
 wine_prefix_ready "$build/wine-prefix" || fail "cannot prepare the Wine prefix"
 xvfb_start || fail "cannot start Xvfb"
 wine_session_start || fail "cannot start wineserver"
 
-declare -A phase_begin=() phase_begin_time=()
+# Every number of the run, one "RESULT name value" line each, for the table's formatter.
+results_file="$data/results.txt"
+: >"$results_file"
+rm -f "$data"/keys-*.dat "$data"/answer-*
 errors=()
-rm -f "$data"/keys-*.dat
+
+# What each sampled phase added up to over its tries: CPU ns of its process plus the wineserver,
+# of its process alone, in clock ticks (as ms), its length in µs, and its process's wake-ups.
+declare -A begin_sample=() begin_us=()
+declare -A cpu_ns=() own_ns=() ticks_ms=() phase_us=() wakeups=() tries=()
+
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# CPU of PHASE so far in ns per second, over all its tries.
+rate_of() { echo $((cpu_ns[$1] * 1000000 / phase_us[$1])); }
+
+# How far the background alone moved between its slices, in ns of CPU per second; empty until
+# they are sampled.
+background_spread() {
+  local slice rate lowest="" highest=""
+  for slice in idle-background-1 idle-background-2 idle-background-3; do
+    [[ -n ${cpu_ns[$slice]:-} ]] || return 0
+    rate=$(rate_of "$slice")
+    [[ -z $lowest || $rate -lt $lowest ]] && lowest=$rate
+    [[ -z $highest || $rate -gt $highest ]] && highest=$rate
+  done
+  echo $((highest - lowest))
+}
+
+# A phase of the program's measures its difference to the idle baseline; where that is no
+# larger than what the background moves by itself, one more try gives the difference twice the
+# time to show. The background and the yardsticks are references and need none.
+wants_another_try() {
+  local phase=$1
+  [[ $phase == idle-settings || $phase == idle-tray || $phase == run-* ]] || return 1
+  [[ -n ${cpu_ns[$phase]:-} && -n ${cpu_ns[idle-baseline]:-} ]] && ((tries[$phase] < 2)) ||
+    return 1
+  local spread difference
+  spread=$(background_spread)
+  [[ -n $spread ]] || return 1
+  difference=$(($(rate_of "$phase") - $(rate_of idle-baseline)))
+  ((${difference#-} <= spread))
+}
+
+# The runner waits for this after each end mark; renamed into place, so it is read whole.
+answer() {
+  local word=enough
+  wants_another_try "$1" && word=again
+  echo "$word" >"$data/answer-$1.part" && mv "$data/answer-$1.part" "$data/answer-$1"
+}
+
+add_phase_sample() {
+  local phase=$1 sample=$2 ticks0 ns0 own0 slices0 ticks1 ns1 own1 slices1
+  read -r ticks0 ns0 own0 slices0 <<<"${begin_sample[$phase]}"
+  read -r ticks1 ns1 own1 slices1 <<<"$sample"
+  cpu_ns[$phase]=$((${cpu_ns[$phase]:-0} + ns1 - ns0))
+  own_ns[$phase]=$((${own_ns[$phase]:-0} + own1 - own0))
+  ticks_ms[$phase]=$((${ticks_ms[$phase]:-0} + (ticks1 - ticks0) * BENCH_CLOCK_TICK_MS))
+  phase_us[$phase]=$((${phase_us[$phase]:-0} + $(now_us) - ${begin_us[$phase]}))
+  wakeups[$phase]=$((${wakeups[$phase]:-0} + slices1 - slices0))
+  tries[$phase]=$((${tries[$phase]:-0} + 1))
+}
 
 # One line of the runner's output (formats in bench/runner/report.h). Marks are sampled at once:
-# the runner keeps the state for half a second after an end mark, no longer.
+# the runner keeps the state only until it has the answer, or half a second after a memory mark.
 handle_line() {
   local kind phase edge process
   read -r kind phase edge process <<<"$1"
   case $kind in
     MARK)
       if [[ $edge == at ]]; then
-        peak_kib[${phase#memory-}]=$(peak_resident_kib "$process")
+        local memory peak private
+        memory=$(memory_sample "$process")
+        if [[ -z $memory ]]; then
+          errors+=("$phase: no process matching $process to read")
+          return
+        fi
+        read -r peak private <<<"$memory"
+        printf 'RESULT peak_kib.%s %s\nRESULT private_dirty_kib.%s %s\n' \
+          "${phase#memory-}" "$peak" "${phase#memory-}" "$private" >>"$results_file"
         return
       fi
       local sample
@@ -75,53 +135,65 @@ handle_line() {
       if [[ -z $sample ]]; then
         errors+=("$phase: no process matching $process to sample")
       elif [[ $edge == begin ]]; then
-        phase_begin[$phase]=$sample
-        phase_begin_time[$phase]=$EPOCHREALTIME
-      elif [[ -n ${phase_begin[$phase]:-} ]]; then
-        local ticks0 ns0 own0 ticks1 ns1 own1
-        read -r ticks0 ns0 own0 <<<"${phase_begin[$phase]}"
-        read -r ticks1 ns1 own1 <<<"$sample"
-        phase_ns[$phase]=$((ns1 - ns0))
-        phase_own_ns[$phase]=$((own1 - own0))
-        phase_ticks_ms[$phase]=$(((ticks1 - ticks0) * BENCH_CLOCK_TICK_MS))
-        phase_seconds[$phase]=$(calc "$EPOCHREALTIME - ${phase_begin_time[$phase]}" 3)
+        begin_sample[$phase]=$sample
+        begin_us[$phase]=$(now_us)
+      elif [[ -n ${begin_sample[$phase]:-} ]]; then
+        add_phase_sample "$phase" "$sample"
       fi
+      [[ $edge == end ]] && answer "$phase"
       ;;
-    RESULT) result[$phase]=$edge ;;
-    KEY)
-      # series wait index seconds interval-error drift
-      local point
-      read -r _ _ _ point <<<"$1"
-      echo "$point" >>"$data/keys-$phase-$edge.dat"
-      ;;
+    RESULT) echo "$1" >>"$results_file" ;;
     PHASE) echo "bench: measuring $phase" ;;
     ERROR) errors+=("${1#ERROR }") ;;
   esac
 }
 
+only_options=()
+for phase in $only; do only_options+=(--only "$phase"); done
 # The Windows side ends its children through a job object; the trap ends the rest with the
-# wineserver. The time-out covers a runner that hangs.
+# wineserver. The time-out covers a runner that hangs: a whole run takes about 20 minutes.
 : >"$data/runner.log"
 while IFS= read -r line; do
   line=${line%$'\r'}
   echo "$line" >>"$data/runner.log"
   handle_line "$line"
-done < <(timeout -k 10 720 wine "$build/bench/bench_runner.exe" --idle-seconds "$idle_seconds" \
-  2>"$data/runner.stderr")
+done < <(timeout -k 10 2400 wine "$build/bench/bench_runner.exe" --idle-seconds "$idle_seconds" \
+  --data "Z:${data//\//\\}" "${only_options[@]}" 2>"$data/runner.stderr")
 wait $! || errors+=("runner exited with status $? (stderr in $data/runner.stderr)")
 
-exe_bytes=$(stat -c %s "$build/src/shell/MorvekYandor.exe" 2>/dev/null || true)
+for phase in "${!cpu_ns[@]}"; do
+  printf 'RESULT %s.%s %s\n' cpu_ns "$phase" "${cpu_ns[$phase]}" own_ns "$phase" \
+    "${own_ns[$phase]}" ticks_ms "$phase" "${ticks_ms[$phase]}" us "$phase" "${phase_us[$phase]}" \
+    wakeups "$phase" "${wakeups[$phase]}" tries "$phase" "${tries[$phase]}"
+done >>"$results_file"
+exe_bytes=$(stat -c %s "$build/src/shell/MorvekYandor.exe" 2>/dev/null) &&
+  echo "RESULT exe_bytes $exe_bytes" >>"$results_file"
 
-gnuplot -e "data='$data'; out='$results/key-timing.png'; waits='$BENCH_WAITS'; busy_wait='$BENCH_BUSY_WAIT'" \
-  "$bench/key_timing.gp" 2>"$data/gnuplot.log" || errors+=("gnuplot failed: $(<"$data/gnuplot.log")")
+# One row of panels per wait and condition that has points, in the table's order.
+plot_rows=$(for file in "$data"/keys-*.dat; do
+  [[ -e $file ]] || continue
+  name=$(basename "$file" .dat)
+  name=${name#keys-}
+  series=${name%-*}
+  prefix=${series%probe}
+  prefix=${prefix%path}
+  prefix=${prefix%shown}
+  prefix=${prefix%hidden}
+  case $prefix in "") order=1 ;; busy_) order=4 ;; crowd_) order=2 ;; *) order=3 ;; esac
+  echo "$order ${name##*-} ${prefix:--}"
+done | sort -k1,1n -k2,2n -u | awk '{ printf "%s%s=%s", (NR > 1 ? " " : ""), $3, $2 }')
+if [[ -n $plot_rows ]]; then
+  gnuplot -e "data='$data'; out='$results/key-timing.png'; rows='$plot_rows'" \
+    "$bench/key_timing.gp" 2>"$data/gnuplot.log" || errors+=("gnuplot failed: $(<"$data/gnuplot.log")")
+fi
 
 {
   echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, Wine $(wine --version 2>/dev/null |
     sed 's/^wine-//'), commit $(git -C "$repo" rev-parse --short HEAD 2>/dev/null)$(
-    git -C "$repo" diff --quiet HEAD -- . ':!bench/results' 2>/dev/null || echo ' with local changes'), idle phases ${idle_seconds} s,"
+    git -C "$repo" diff --quiet HEAD -- . ':!bench/results' 2>/dev/null || echo ' with local changes'), idle phases ${idle_seconds} s${only:+, phases $only only},"
   echo "load average $load_before before and $(cut -d' ' -f1-3 /proc/loadavg) after the run."
   echo
-  results_table
+  python3 "$bench/lib/results_table.py" "$results_file" || errors+=("the results table failed")
   if [[ ${#errors[@]} -gt 0 ]]; then
     echo
     echo "Errors:"

@@ -6,14 +6,6 @@ namespace {
 constexpr int kClientWidth = 446;
 constexpr int kClientHeight = 284;
 
-LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(window, message, wparam, lparam);
-}
-
 void AddLabel(HWND parent, HINSTANCE instance, const wchar_t* text, int top) {
   HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE, 12, top, 300, 16, parent,
                                nullptr, instance, nullptr);
@@ -22,25 +14,37 @@ void AddLabel(HWND parent, HINSTANCE instance, const wchar_t* text, int top) {
 
 }  // namespace
 
-HWND CreateYardstickWindow(HINSTANCE instance, const wchar_t* class_name, const wchar_t* title) {
+LRESULT CALLBACK QuitOnDestroy(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+HWND CreateCentredWindow(HINSTANCE instance, const wchar_t* class_name, const wchar_t* title,
+                         WNDPROC procedure, DWORD extra_style) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = WindowProcedure;
+  window_class.lpfnWndProc = procedure;
   window_class.hInstance = instance;
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   window_class.lpszClassName = class_name;
   if (!RegisterClassExW(&window_class)) return nullptr;
 
-  constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | extra_style;
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRectEx(&frame, style, FALSE, 0);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
-  HWND window =
-      CreateWindowExW(0, class_name, title, style, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                      (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr, nullptr,
-                      instance, nullptr);
+  return CreateWindowExW(0, class_name, title, style, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                         (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr,
+                         nullptr, instance, nullptr);
+}
+
+HWND CreateYardstickWindow(HINSTANCE instance, const wchar_t* class_name, const wchar_t* title) {
+  HWND window = CreateCentredWindow(instance, class_name, title, QuitOnDestroy);
   if (!window) return nullptr;
   AddLabel(window, instance, L"Bench baseline window", 12);
   AddLabel(window, instance, L"Nothing happens here.", 32);

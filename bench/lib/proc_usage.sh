@@ -23,38 +23,47 @@ cpu_ticks() {
   sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | awk '{ print $12 + $13 }'
 }
 
-# Time on the CPU of the live threads in nanoseconds (schedstat), finer than the clock tick.
-cpu_ns() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
+# "NS SLICES" of the live threads from schedstat: time on the CPU in nanoseconds, finer than the
+# clock tick, and how often they were put on a CPU, which is how often they woke up.
+cpu_ns_and_slices() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null |
+    awk '{ ns += $1; slices += $3 } END { printf "%.0f %.0f\n", ns, slices }'
 }
 
-# "TICKS NS OWN_NS": ticks and ns summed over the processes matching PATTERN plus this prefix's
-# wineserver, then the ns of the matching processes alone; empty if no process matches.
-# PATTERN "-" samples the wineserver alone.
+# "TICKS NS OWN_NS OWN_SLICES": ticks and ns summed over the processes matching PATTERN plus this
+# prefix's wineserver, then the ns and wake-ups of the matching processes alone; empty if no
+# process matches. PATTERN "-" samples the wineserver alone.
 cpu_sample() {
   local pids=""
   if [[ $1 != - ]]; then
     pids=$(prefix_pids "$1")
     [[ -n $pids ]] || return 0
   fi
-  local ticks=0 ns=0 own_ns=0 pid t n
+  local ticks=0 ns=0 own_ns=0 own_slices=0 pid t n s
   for pid in $pids; do
-    n=$(cpu_ns "$pid")
+    read -r n s <<<"$(cpu_ns_and_slices "$pid")"
     own_ns=$((own_ns + ${n:-0}))
+    own_slices=$((own_slices + ${s:-0}))
   done
   for pid in $pids $(prefix_pids 'wineserver'); do
     t=$(cpu_ticks "$pid")
-    n=$(cpu_ns "$pid")
+    read -r n s <<<"$(cpu_ns_and_slices "$pid")"
     ticks=$((ticks + ${t:-0}))
     ns=$((ns + ${n:-0}))
   done
-  echo "$ticks $ns $own_ns"
+  echo "$ticks $ns $own_ns $own_slices"
 }
 
-# Peak resident size in KiB of the one process matching PATTERN.
-peak_resident_kib() {
+# "PEAK_KIB PRIVATE_KIB" of the one process matching PATTERN: its peak resident size (VmHWM), and
+# the memory only it has written (Private_Dirty: heap, stacks, the pages of its modules it
+# changed), which Wine's GetProcessMemoryInfo does not report. Empty if no process matches.
+memory_sample() {
   local pid
   pid=$(prefix_pids "$1" | head -1)
   [[ -n $pid ]] || return 0
-  awk '/^VmHWM:/ { print $2 }' 2>/dev/null "/proc/$pid/status"
+  local peak private
+  peak=$(awk '/^VmHWM:/ { print $2 }' 2>/dev/null "/proc/$pid/status")
+  private=$(awk '/^Private_Dirty:/ { print $2 }' 2>/dev/null "/proc/$pid/smaps_rollup")
+  [[ -n $peak && -n $private ]] && echo "$peak $private"
+  return 0
 }

@@ -23,6 +23,8 @@ std::wstring BaselineExe() { return WindowsPath(BENCH_BASELINE_EXE); }
 
 std::wstring FloorExe() { return WindowsPath(BENCH_FLOOR_EXE); }
 
+std::wstring ControlsFloorExe() { return WindowsPath(BENCH_CONTROLS_FLOOR_EXE); }
+
 std::wstring TimerProbeExe() { return WindowsPath(BENCH_TIMER_PROBE_EXE); }
 
 std::wstring BusyLoopExe() { return WindowsPath(BENCH_BUSY_LOOP_EXE); }

@@ -7,6 +7,7 @@ namespace bench {
 
 std::wstring BaselineExe();
 std::wstring FloorExe();
+std::wstring ControlsFloorExe();
 std::wstring TimerProbeExe();
 std::wstring BusyLoopExe();
 std::wstring WindowCrowdExe();

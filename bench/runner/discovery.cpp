@@ -2,38 +2,18 @@
 
 #include <windows.h>
 
-#include <chrono>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
-#include "bench_paths.h"
 #include "buttons.h"
-#include "child_process.h"
 #include "list_controls.h"
 #include "monotonic_clock.h"
 #include "program.h"
 #include "program_controls.h"
 #include "stats.h"
+#include "window_crowd.h"
 
 namespace bench {
 namespace {
-
-class ReadyEvent {
- public:
-  explicit ReadyEvent(const std::wstring& name)
-      : event_(CreateEventW(nullptr, TRUE, FALSE, name.c_str())) {
-    if (!event_) throw std::runtime_error("cannot create the crowd's ready event");
-  }
-  ~ReadyEvent() { CloseHandle(event_); }
-  ReadyEvent(const ReadyEvent&) = delete;
-  ReadyEvent& operator=(const ReadyEvent&) = delete;
-
-  bool Wait(DWORD timeout_ms) const { return WaitForSingleObject(event_, timeout_ms) == 0; }
-
- private:
-  HANDLE event_;
-};
 
 // The plain walk, for comparison: every top-level window asked for its class, and the title of
 // each game window. What a refresh would cost without the system filtering by class.
@@ -56,11 +36,9 @@ double TimeEnumerationMs() {
 }
 
 Discovery MeasureOne(const ProgramControls& controls, int windows, int clicks) {
-  const std::wstring event_name = L"MorvekBenchCrowd-" + std::to_wstring(GetCurrentProcessId()) +
-                                  L"-" + std::to_wstring(windows);
-  const ReadyEvent ready(event_name);
-  e2e::Process crowd(WindowCrowdExe(), {std::to_wstring(windows), event_name});
-  if (!ready.Wait(60000)) throw std::runtime_error("the window crowd did not get ready");
+  const WindowCrowd crowd(windows);
+  // Making a large crowd takes seconds in which the program reads no message.
+  WakeUp(controls);
 
   std::vector<double> times;
   std::vector<double> enumerations;

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <thread>
 
+#include "another_try.h"
 #include "child_process.h"
 #include "fake_client.h"
-#include "memory_counters.h"
 #include "messages.h"
 #include "polling.h"
 #include "program.h"
@@ -31,24 +31,18 @@ constexpr int kLongCount = 9999999;
 // Lets whatever a change of state set going (a notice, a repaint) finish before sampling.
 void Settle() { std::this_thread::sleep_for(2s); }
 
-// The script samples on reading each mark; the pause after the last one gives it time to do so
-// before the state changes.
+// The script samples on reading each mark, and counts the tries of a phase together.
 void SamplePhase(const std::string& phase, std::string_view process, std::chrono::seconds length) {
-  Mark(phase, "begin", process);
-  std::this_thread::sleep_for(length);
-  Mark(phase, "end", process);
-  std::this_thread::sleep_for(500ms);
+  do {
+    Mark(phase, "begin", process);
+    std::this_thread::sleep_for(length);
+    Mark(phase, "end", process);
+  } while (AnotherTryWanted(phase));
 }
 
-void MarkMemory(const std::string& name, std::string_view process, DWORD process_id) {
+// Peak resident and private memory, read by the script; the pause gives it time to.
+void MarkMemory(const std::string& name, std::string_view process) {
   Mark("memory-" + name, "at", process);
-  if (const auto memory = QueryMemory(process_id)) {
-    Result("private_bytes_" + name, memory->private_bytes);
-    Result("working_set_" + name, memory->working_set);
-    Result("peak_working_set_" + name, memory->peak_working_set);
-  } else {
-    Error("memory-" + name, "GetProcessMemoryInfo failed");
-  }
   std::this_thread::sleep_for(500ms);
 }
 
@@ -76,16 +70,18 @@ void RunProgramIdlePhases(std::chrono::seconds each) {
   e2e::Program program;
   const ProgramControls controls(program.window());
   Settle();
-  SamplePhase("idle-settings", kProgramProcess, each);
-
-  SampleRun(controls, "run-shown-500", 500, each);
-
-  HideInTray(program.window());
-  Settle();
-  SamplePhase("idle-tray", kProgramProcess, each);
-  SampleRun(controls, "run-tray-500", 500, each);
-  SampleRun(controls, "run-tray-10", 10, each);
-  MarkMemory("program", kProgramProcess, program.process_id());
+  // Each phase on its own: one that fails leaves the program's state to the next, whose setting
+  // up tells whether it can go on.
+  Attempt("idle-settings", [&] { SamplePhase("idle-settings", kProgramProcess, each); });
+  Attempt("run-shown-500", [&] { SampleRun(controls, "run-shown-500", 500, each); });
+  Attempt("idle-tray", [&] {
+    HideInTray(program.window());
+    Settle();
+    SamplePhase("idle-tray", kProgramProcess, each);
+  });
+  Attempt("run-tray-500", [&] { SampleRun(controls, "run-tray-500", 500, each); });
+  Attempt("run-tray-10", [&] { SampleRun(controls, "run-tray-10", 10, each); });
+  MarkMemory("program", kProgramProcess);
 }
 
 void RunYardstickIdlePhase(const Yardstick& yardstick, std::chrono::seconds length) {
@@ -96,7 +92,7 @@ void RunYardstickIdlePhase(const Yardstick& yardstick, std::chrono::seconds leng
   e2e::Send(window, WM_NULL);
   Settle();
   SamplePhase("idle-" + yardstick.name, yardstick.process, length);
-  MarkMemory(yardstick.name, yardstick.process, process.id());
+  MarkMemory(yardstick.name, yardstick.process);
   PostMessageW(window, WM_CLOSE, 0, 0);
   process.WaitForExit(5s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The phases in which bench/run.sh samples CPU time and memory from the Linux side: the runner
-// sets the state, marks its begin and end, and keeps still in between.
+// sets the state, marks its begin and end, and keeps still in between. A phase whose difference
+// the background's spread could hide is tried again when the script asks (another_try.h).
 
 #include <chrono>
 
@@ -11,12 +12,11 @@ namespace bench {
 // Nothing of ours running, in `slices` back-to-back slices: what the prefix's own services cost
 // the wineserver, and how much that varies.
 void RunBackgroundPhases(int slices, std::chrono::seconds each);
+// A yardstick window, idle for as long, then its memory mark.
+void RunYardstickIdlePhase(const Yardstick& yardstick, std::chrono::seconds length);
 // One program instance through its states: the settings layout, a run at 500 ms on screen,
 // hidden in the tray after the run is stopped, and runs at 500 and 10 ms in the tray. Ends with
 // a memory mark for the whole lifetime.
 void RunProgramIdlePhases(std::chrono::seconds each);
-
-// A yardstick window, idle for as long, then its memory mark.
-void RunYardstickIdlePhase(const Yardstick& yardstick, std::chrono::seconds length);
 
 }  // namespace bench

@@ -1,30 +1,36 @@
-// The benchmark's Windows side: drives the program, the baseline and the helper programs under
+// The benchmark's Windows side: drives the program, the yardsticks and the helper programs under
 // Wine and reports on standard output what bench/run.sh turns into the results table.
 //
-//   bench_runner [--idle-seconds N] [--only PHASE]...
+//   bench_runner [--idle-seconds N] [--data DIR] [--only PHASE]...
 //
-// Phases, in order: granularity, key-timing, busy (key timing with every core busy), start-up,
-// discovery, idle. A failing measurement reports an ERROR line and the others still run.
+// Phases, in order: granularity, key-timing, busy (key timing with every core busy), crowd (key
+// timing on a crowded desktop), menu (key timing inside the tray icon's menu), start-up,
+// discovery, idle. DIR (data_dir.h) is where the plot's points go and the script's answers come
+// from. A failing measurement reports an ERROR line and the others still run.
 
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "busy_cores.h"
+#include "data_dir.h"
 #include "discovery.h"
 #include "idle_phases.h"
 #include "key_timing.h"
+#include "menu_timing.h"
 #include "probe_timing.h"
 #include "report.h"
 #include "start_up.h"
 #include "stats.h"
+#include "text.h"
 #include "timer_granularity.h"
+#include "window_crowd.h"
 
 namespace {
 
@@ -38,43 +44,48 @@ Options ParseOptions(int count, char** arguments) {
   for (int i = 1; i + 1 < count; i += 2) {
     const std::string name = arguments[i];
     if (name == "--idle-seconds") options.idle = std::chrono::seconds(std::stoi(arguments[i + 1]));
+    if (name == "--data") bench::SetDataDir(e2e::Wide(arguments[i + 1]));
     if (name == "--only") options.only.insert(arguments[i + 1]);
   }
   return options;
 }
 
-// Counts chosen so that each wait gets a few hundred intervals where it can, and the whole
-// benchmark stays within minutes.
+// A thousand keys give a p99 that is more than the one or two worst, and a p99.9 that is about
+// them; at 500 ms a hundred keep the run within minutes.
 struct TimingCase {
   int wait_ms;
   int keys;
 };
-constexpr TimingCase kTimingCases[] = {{1, 500},  {2, 500},  {5, 400}, {10, 300},
-                                       {16, 250}, {50, 200}, {500, 20}};
-constexpr TimingCase kBusyCase = {50, 200};
+constexpr TimingCase kTimingCases[] = {{1, 1000},  {2, 1000},  {5, 1000}, {10, 1000},
+                                       {16, 1000}, {50, 1000}, {500, 100}};
+// Reported without a goal, so fewer keys: the probe beside it shows what the load does.
+constexpr TimingCase kBusyCase = {50, 400};
+// The waits where the lookup of the game window weighs most on the wait (1) and where the
+// window timer's tick would be (10).
+constexpr TimingCase kCrowdCases[] = {{1, 1000}, {10, 1000}};
+constexpr int kCrowdWindows = 1000;
+constexpr TimingCase kMenuCase = {50, 1000};
 
-// A failed measurement reports its error and leaves the others to run.
-void Attempt(const std::string& what, const std::function<void()>& measure) {
-  try {
-    measure();
-  } catch (const std::exception& error) {
-    bench::Error(what, error.what());
-  }
-}
+enum class BareProbe { kMeasured, kLeftOut };
 
-// The probe and the program shown and in the tray, one after the other at the same wait, so
-// that the machine's load weighs on all three alike. `prefix` names the conditions.
-void MeasureTimingAt(const std::string& prefix, TimingCase c) {
+// The probes and the program shown and in the tray, one after the other at the same wait, so
+// that the machine's load weighs on all alike. `prefix` names the conditions.
+void MeasureTimingAt(const std::string& prefix, TimingCase c, BareProbe bare) {
   const std::string wait = std::to_string(c.wait_ms);
-  Attempt(prefix + "probe_" + wait, [&] {
-    const auto probe = bench::MeasureProbe(c.wait_ms, c.keys);
-    bench::Result(prefix + "probe_" + wait + "_high_resolution", probe.high_resolution);
-    bench::ReportSeries(prefix + "probe", probe.wakeups);
+  if (bare == BareProbe::kMeasured) {
+    bench::Attempt(prefix + "probe_" + wait, [&] {
+      const auto probe = bench::MeasureProbe(c.wait_ms, c.keys);
+      bench::Result(prefix + "probe_" + wait + "_high_resolution", probe.high_resolution);
+      bench::ReportSeries(prefix + "probe", probe.wakeups);
+    });
+  }
+  bench::Attempt(prefix + "path_" + wait, [&] {
+    bench::ReportSeries(prefix + "path", bench::MeasureProbeOnPath(c.wait_ms, c.keys));
   });
   for (const auto& [name, state] : {std::pair{"shown", bench::WindowState::kShown},
                                     std::pair{"hidden", bench::WindowState::kInTray}}) {
     const std::string series = prefix + name;
-    Attempt(series + "_" + wait, [&] {
+    bench::Attempt(series + "_" + wait, [&] {
       const auto timing = bench::MeasureKeyTiming(c.wait_ms, c.keys, state);
       bench::Result(series + "_" + wait + "_first_delay_ms", timing.first_delay_ms);
       bench::ReportSeries(series, timing.keys);
@@ -83,20 +94,38 @@ void MeasureTimingAt(const std::string& prefix, TimingCase c) {
 }
 
 void MeasureKeyTimings() {
-  for (const TimingCase c : kTimingCases) MeasureTimingAt("", c);
+  for (const TimingCase c : kTimingCases) MeasureTimingAt("", c, BareProbe::kMeasured);
 }
 
 void MeasureKeyTimingsUnderLoad() {
   const bench::BusyCores busy;
   bench::Result("busy_loops", busy.count());
-  MeasureTimingAt("busy_", kBusyCase);
+  MeasureTimingAt("busy_", kBusyCase, BareProbe::kLeftOut);
+}
+
+void MeasureKeyTimingsInACrowd() {
+  const bench::WindowCrowd crowd(kCrowdWindows);
+  bench::Result("crowd_windows", kCrowdWindows);
+  for (const TimingCase c : kCrowdCases) MeasureTimingAt("crowd_", c, BareProbe::kLeftOut);
+}
+
+void MeasureKeyTimingInMenu() {
+  const auto timing = bench::MeasureKeysInTrayMenu(kMenuCase.wait_ms, kMenuCase.keys);
+  bench::Result("menu_hidden_" + std::to_string(kMenuCase.wait_ms) + "_missing", timing.missing);
+  bench::ReportSeries("menu_hidden", timing.keys);
+}
+
+void ReportStartUp(const std::string& name, const bench::StartUp& start_up) {
+  bench::Result("startup_" + name + "_ms", start_up.median_ms);
+  bench::Result("child_windows_" + name, start_up.child_windows);
 }
 
 void MeasureStartUps() {
-  const auto start_up = bench::MeasureStartUp(7);
-  bench::Result("startup_program_ms", start_up.program_ms);
-  bench::Result("startup_baseline_ms", start_up.baseline_ms);
-  bench::Result("startup_floor_ms", start_up.floor_ms);
+  const auto start_ups = bench::MeasureStartUps(7);
+  ReportStartUp("program", start_ups.program);
+  ReportStartUp("baseline", start_ups.baseline);
+  ReportStartUp("floor", start_ups.floor);
+  ReportStartUp("controls_floor", start_ups.controls_floor);
 }
 
 void ReportDiscovery(const bench::Discovery& d, const std::string& prefix) {
@@ -135,29 +164,37 @@ void MeasureDiscoveries() {
   bench::Result("discovery_1000_listed", fewest_listed);
 }
 
+// The background and the yardsticks first: the script needs them to tell whether a phase of
+// the program's measured more than the background's spread.
+void MeasureIdlePhases(std::chrono::seconds each) {
+  bench::RunBackgroundPhases(3, each / 3);
+  for (const bench::Yardstick& yardstick :
+       {bench::BaselineYardstick(), bench::FloorYardstick(), bench::ControlsFloorYardstick()}) {
+    bench::RunYardstickIdlePhase(yardstick, each);
+  }
+  bench::RunProgramIdlePhases(each);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = ParseOptions(argc, argv);
+  bench::Result("idle_seconds", static_cast<double>(options.idle.count()));
   const std::vector<std::pair<std::string, std::function<void()>>> phases = {
       {"granularity",
        [] { bench::Result("timer_granularity_ms", bench::MeasureTimerGranularityMs(200)); }},
       {"key-timing", MeasureKeyTimings},
       {"busy", MeasureKeyTimingsUnderLoad},
+      {"crowd", MeasureKeyTimingsInACrowd},
+      {"menu", MeasureKeyTimingInMenu},
       {"start-up", MeasureStartUps},
       {"discovery", MeasureDiscoveries},
-      {"idle",
-       [&] {
-         bench::RunBackgroundPhases(3, options.idle / 3);
-         bench::RunProgramIdlePhases(options.idle);
-         bench::RunYardstickIdlePhase(bench::BaselineYardstick(), options.idle);
-         bench::RunYardstickIdlePhase(bench::FloorYardstick(), options.idle);
-       }},
+      {"idle", [&] { MeasureIdlePhases(options.idle); }},
   };
   for (const auto& [name, run] : phases) {
     if (!options.only.empty() && !options.only.contains(name)) continue;
     bench::EmitLine("PHASE " + name);
-    Attempt(name, run);
+    bench::Attempt(name, run);
   }
   bench::EmitLine("DONE " + std::to_string(bench::ErrorCount()));
   return bench::ErrorCount() == 0 ? 0 : 1;

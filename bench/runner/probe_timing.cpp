@@ -1,21 +1,30 @@
 #include "probe_timing.h"
 
 #include <chrono>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "bench_paths.h"
 #include "child_process.h"
+#include "fake_client.h"
 #include "shared_files.h"
+#include "text.h"
 
 namespace bench {
+namespace {
 
-ProbeTiming MeasureProbe(int wait_ms, int wakeups) {
-  using namespace std::chrono;
+using namespace std::chrono;
+
+constexpr char kClientTitle[] = "Morvek Bench Probe";
+
+// Runs the probe to its end; with a game title it sends its keys there.
+ProbeTiming RunProbe(int wait_ms, int wakeups, const std::optional<std::string>& game_title) {
   const std::wstring out_path = e2e::NewTempLogPath(L"timer_probe");
-  e2e::Process probe(TimerProbeExe(),
-                     {std::to_wstring(wait_ms), std::to_wstring(wakeups), out_path});
+  std::vector<std::wstring> arguments{std::to_wstring(wait_ms), std::to_wstring(wakeups), out_path};
+  if (game_title) arguments.push_back(e2e::Wide(*game_title));
+  e2e::Process probe(TimerProbeExe(), arguments);
   const milliseconds run_length(static_cast<long long>(wait_ms) * wakeups);
   if (!probe.WaitForExit(run_length * 2 + 10s))
     throw std::runtime_error("the probe did not finish");
@@ -34,6 +43,24 @@ ProbeTiming MeasureProbe(int wait_ms, int wakeups) {
   timing.wakeups.expected = wakeups;
   for (double stamp = 0; lines >> stamp;) timing.wakeups.stamps_ms.push_back(stamp);
   return timing;
+}
+
+}  // namespace
+
+ProbeTiming MeasureProbe(int wait_ms, int wakeups) { return RunProbe(wait_ms, wakeups, {}); }
+
+TimingSeries MeasureProbeOnPath(int wait_ms, int keys) {
+  e2e::FakeClient client(kClientTitle);
+  RunProbe(wait_ms, keys, kClientTitle);
+  // The last keys may still be on their way when the probe ends.
+  client.WaitForEvents(static_cast<std::size_t>(keys), 5s);
+  TimingSeries received;
+  received.wait_ms = wait_ms;
+  received.expected = keys;
+  for (const auto& event : client.Events()) {
+    if (event.message == "WM_KEYDOWN") received.stamps_ms.push_back(event.t_ms);
+  }
+  return received;
 }
 
 }  // namespace bench

@@ -33,16 +33,23 @@ void SetField(HWND field, const std::string& text) {
 
 }  // namespace
 
-ProgramControls::ProgramControls(HWND main_window)
-    : key_selector(e2e::OnlyControlOfClass(main_window, "ComboBox")),
-      game_list(e2e::OnlyControlOfClass(main_window, "ListBox")),
-      refresh_button(e2e::ControlWithText(main_window, "Button", "Listeyi Yenile (refresh)")),
-      start_button(e2e::ControlWithText(main_window, "Button", kStartCaption)),
-      wait_field(SettingsField(main_window, 64, 48)),
-      count_field(SettingsField(main_window, 64, 72)) {}
+ProgramControls::ProgramControls(HWND window)
+    : main_window(window),
+      key_selector(e2e::OnlyControlOfClass(window, "ComboBox")),
+      game_list(e2e::OnlyControlOfClass(window, "ListBox")),
+      refresh_button(e2e::ControlWithText(window, "Button", "Listeyi Yenile (refresh)")),
+      start_button(e2e::ControlWithText(window, "Button", kStartCaption)),
+      wait_field(SettingsField(window, 64, 48)),
+      count_field(SettingsField(window, 64, 72)) {}
+
+void WakeUp(const ProgramControls& controls) {
+  PostMessageW(controls.main_window, WM_NULL, 0, 0);
+  e2e::WaitUntil([&] { return !IsHungAppWindow(controls.main_window); });
+}
 
 double StartRun(const ProgramControls& controls, std::string_view game_title, int wait_ms,
                 int count) {
+  WakeUp(controls);
   const auto titles = e2e::ListItems(controls.game_list);
   const auto listed = std::find(titles.begin(), titles.end(), game_title);
   if (listed == titles.end()) {
@@ -67,9 +74,13 @@ void HideInTray(HWND main_window) {
   }
 }
 
-void StopRun(const ProgramControls& controls) { e2e::Click(controls.start_button); }
+void StopRun(const ProgramControls& controls) {
+  WakeUp(controls);
+  e2e::Click(controls.start_button);
+}
 
 bool WaitForRunEnd(const ProgramControls& controls, std::chrono::milliseconds timeout) {
+  WakeUp(controls);
   return e2e::WaitUntil([&] { return e2e::TextOf(controls.start_button) == kStartCaption; },
                         timeout);
 }

@@ -13,8 +13,9 @@ inline constexpr std::string_view kProgramWindowClass = "TYandor";
 inline constexpr std::string_view kStartCaption = "İşlemi Başlat";
 
 struct ProgramControls {
-  explicit ProgramControls(HWND main_window);
+  explicit ProgramControls(HWND window);
 
+  HWND main_window;
   HWND key_selector;
   HWND game_list;
   HWND refresh_button;
@@ -22,6 +23,12 @@ struct ProgramControls {
   HWND wait_field;   // "Süre", ms between presses
   HWND count_field;  // "Tekrar"
 };
+
+// Each of these first lets the program read its queue again (WakeUp): under Wine a window
+// whose thread has read no message for five seconds counts as hung, and the messages the e2e
+// helpers send (SMTO_ABORTIFHUNG) then fail at once, though the program is only waiting for its
+// next key or for nothing, as in the tray.
+void WakeUp(const ProgramControls& controls);
 
 // Chooses the first key and the listed window titled `game_title`, sets the fields and presses
 // Start. With a count of N the program posts N - 1 keys and ends on tick N. Throws

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <exception>
 
 namespace bench {
 namespace {
@@ -37,6 +38,14 @@ void Error(std::string_view phase, std::string_view what) {
 }
 
 int ErrorCount() { return errors; }
+
+void Attempt(std::string_view what, const std::function<void()>& measure) {
+  try {
+    measure();
+  } catch (const std::exception& error) {
+    Error(what, error.what());
+  }
+}
 
 std::string Number(double value) {
   char text[64];

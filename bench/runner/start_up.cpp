@@ -1,5 +1,7 @@
 #include "start_up.h"
 
+#include <windows.h>
+
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -20,55 +22,70 @@ using namespace std::chrono_literals;
 
 struct Starter {
   std::wstring exe;
-  std::string_view window_class;
+  std::string window_class;
   std::vector<double> times_ms = {};
+  int child_windows = 0;
 };
 
-bool HasVisibleWindow(std::string_view window_class, DWORD process_id) {
+HWND VisibleWindow(std::string_view window_class, DWORD process_id) {
   for (HWND window :
        e2e::FindTopWindows({.window_class = std::string(window_class), .process_id = process_id})) {
-    if (IsWindowVisible(window)) return true;
+    if (IsWindowVisible(window)) return window;
   }
-  return false;
+  return nullptr;
 }
 
-double TimeToVisibleMs(const std::wstring& exe, std::string_view window_class) {
+BOOL CALLBACK CountWindow(HWND, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+int ChildWindowsOf(HWND window) {
+  int count = 0;
+  EnumChildWindows(window, CountWindow, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+// Also counts the window's children, once it is visible.
+double TimeToVisibleMs(Starter& starter) {
   const double started_ms = e2e::MonotonicNowMs();
-  e2e::Process process(exe, {});
+  e2e::Process process(starter.exe, {});
   const double deadline_ms = started_ms + 10000;
+  HWND window = nullptr;
   // A short sleep between looks: finer than the start-up by far, yet leaves the CPU to it.
-  while (!HasVisibleWindow(window_class, process.id())) {
+  while (!(window = VisibleWindow(starter.window_class, process.id()))) {
     if (e2e::MonotonicNowMs() > deadline_ms || !process.IsRunning()) {
-      throw std::runtime_error("no visible " + std::string(window_class) + " window");
+      throw std::runtime_error("no visible " + std::string(starter.window_class) + " window");
     }
     std::this_thread::sleep_for(2ms);
   }
   const double visible_ms = e2e::MonotonicNowMs() - started_ms;
-  for (HWND window : e2e::FindTopWindows(
-           {.window_class = std::string(window_class), .process_id = process.id()})) {
-    PostMessageW(window, WM_CLOSE, 0, 0);
-  }
+  starter.child_windows = ChildWindowsOf(window);
+  PostMessageW(window, WM_CLOSE, 0, 0);
   process.WaitForExit(5s);
   return visible_ms;
 }
 
+StartUp Summary(const Starter& starter) {
+  return {Median(starter.times_ms), starter.child_windows};
+}
+
 }  // namespace
 
-StartUp MeasureStartUp(int starts) {
-  Starter program{e2e::ProgramExe(), kProgramWindowClass};
-  const Yardstick baseline_window = BaselineYardstick();
-  const Yardstick floor_window = FloorYardstick();
-  Starter baseline{baseline_window.exe, baseline_window.window_class};
-  Starter floor{floor_window.exe, floor_window.window_class};
-  for (Starter* starter : {&program, &baseline, &floor}) {
-    TimeToVisibleMs(starter->exe, starter->window_class);
+StartUps MeasureStartUps(int starts) {
+  Starter program{e2e::ProgramExe(), std::string(kProgramWindowClass)};
+  std::vector<Starter> yardsticks;
+  for (const Yardstick& yardstick :
+       {BaselineYardstick(), FloorYardstick(), ControlsFloorYardstick()}) {
+    yardsticks.push_back({yardstick.exe, yardstick.window_class});
   }
+  std::vector<Starter*> all{&program};
+  for (Starter& yardstick : yardsticks) all.push_back(&yardstick);
+  for (Starter* starter : all) TimeToVisibleMs(*starter);
   for (int i = 0; i < starts; ++i) {
-    for (Starter* starter : {&program, &baseline, &floor}) {
-      starter->times_ms.push_back(TimeToVisibleMs(starter->exe, starter->window_class));
-    }
+    for (Starter* starter : all) starter->times_ms.push_back(TimeToVisibleMs(*starter));
   }
-  return {Median(program.times_ms), Median(baseline.times_ms), Median(floor.times_ms)};
+  return {Summary(program), Summary(yardsticks[0]), Summary(yardsticks[1]), Summary(yardsticks[2])};
 }
 
 }  // namespace bench

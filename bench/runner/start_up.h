@@ -6,16 +6,22 @@
 
 namespace bench {
 
-// Medians.
 struct StartUp {
-  double program_ms = 0;
-  double baseline_ms = 0;
-  double floor_ms = 0;
+  double median_ms = 0;
+  int child_windows = 0;  // in the visible main window, so that the floor's controls can be
+                          // told to be as many as the program's
 };
 
-// Starts the program, the baseline and the floor `starts` times each, taking turns, after one
-// start of each that is not counted (it fills the file cache). Throws std::runtime_error on a start
+struct StartUps {
+  StartUp program;
+  StartUp baseline;
+  StartUp floor;
+  StartUp controls_floor;
+};
+
+// Starts the program and the three yardsticks `starts` times each, taking turns, after one start
+// of each that is not counted (it fills the file cache). Throws std::runtime_error on a start
 // that shows no window.
-StartUp MeasureStartUp(int starts);
+StartUps MeasureStartUps(int starts);
 
 }  // namespace bench

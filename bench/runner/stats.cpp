@@ -18,4 +18,22 @@ double Percentile(std::vector<double> values, double percent) {
 
 double Median(std::vector<double> values) { return Percentile(std::move(values), 50); }
 
+double SlopePerIndex(const std::vector<double>& values) {
+  const std::size_t n = values.size();
+  if (n < 2) return 0;
+  const double mean_index = static_cast<double>(n - 1) / 2;
+  double mean_value = 0;
+  for (const double value : values) mean_value += value;
+  mean_value /= static_cast<double>(n);
+  // Centred sums: the stamps are large numbers whose differences matter.
+  double covariance = 0;
+  double variance = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double index = static_cast<double>(i) - mean_index;
+    covariance += index * (values[i] - mean_value);
+    variance += index * index;
+  }
+  return covariance / variance;
+}
+
 }  // namespace bench

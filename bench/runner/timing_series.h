@@ -13,9 +13,10 @@ struct TimingSeries {
   std::vector<double> stamps_ms;
 };
 
-// RESULT lines NAME_WAIT_expected, _received, _median_error_ms and _p99_error_ms (of
-// |interval - wait|) and _drift_ms (last - first - (n - 1) * wait), and one KEY line per event
-// for the plot. Reports an error instead when there are fewer than two events.
+// RESULT lines NAME_WAIT_expected and _received, and the statistics of series_stats.h as
+// _median_ms, _p99_ms, _p999_ms, _over_2ms and _drift_ms; the points for the plot go to the
+// data folder as keys-NAME-WAIT.dat. Reports an error instead when there are fewer than two
+// events.
 void ReportSeries(std::string_view name, const TimingSeries& series);
 
 }  // namespace bench

@@ -10,4 +10,8 @@ Yardstick BaselineYardstick() {
 
 Yardstick FloorYardstick() { return {"floor", FloorExe(), "MorvekBenchFloor", "floor_window.exe"}; }
 
+Yardstick ControlsFloorYardstick() {
+  return {"controls_floor", ControlsFloorExe(), "MorvekBenchControlsFloor", "controls_floor.exe"};
+}
+
 }  // namespace bench

@@ -1,13 +1,14 @@
 #pragma once
-// The two windows of ours the program is measured against (baseline_window/): the bare
-// baseline, and the floor that adds what the program cannot do without.
+// The windows of ours the program is measured against (baseline_window/): the bare baseline,
+// the floor that adds what the program cannot do without, and that floor holding the program's
+// controls.
 
 #include <string>
 
 namespace bench {
 
 struct Yardstick {
-  std::string name;  // in the results: "baseline", "floor"
+  std::string name;  // in the results: "baseline", "floor", "controls_floor"
   std::wstring exe;
   std::string window_class;  // of its main window
   std::string process;       // what the script looks for among the Linux processes
@@ -15,5 +16,6 @@ struct Yardstick {
 
 Yardstick BaselineYardstick();
 Yardstick FloorYardstick();
+Yardstick ControlsFloorYardstick();
 
 }  // namespace bench

@@ -1,9 +1,11 @@
 // The platform's limit for a key every N ms: the barest loop that can aim wake-ups at
 // start + k × wait, a waitable timer waited on together with the message queue, as a program's
-// message loop would, under the program's rule for stalls. Writes how it went to a file for the
-// benchmark runner:
+// message loop would, under the program's rule for stalls. Given a game window's title, it also
+// sends a key at each wake-up the way the program does (src/platform/win32: the window looked up
+// by class and exact title, WM_KEYDOWN posted to it), so that the game client's stamps time the
+// probe and the program on the same path. Writes how it went to a file for the benchmark runner:
 //
-//   timer_probe WAIT_MS WAKEUPS OUT_PATH
+//   timer_probe WAIT_MS WAKEUPS OUT_PATH [GAME_TITLE]
 //
 //   timer high-resolution        (or "plain": the kind the system accepted)
 //   12345.6789                   one line per wake-up, milliseconds on the performance counter
@@ -13,8 +15,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "app/game_client.h"
+#include "app/key_table.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_window_system.h"
 
 namespace {
 
@@ -58,16 +66,38 @@ void SleepUntil(const Timer& timer, LONGLONG due, LONGLONG ticks_per_second) {
   }
 }
 
+// The program's own lookup and post, with the key it sends first in its list.
+class KeySender {
+ public:
+  // Looks the window up once: the first lookup in a new process costs tens of milliseconds under
+  // Wine, which the program pays when it lists the windows, long before its first key.
+  explicit KeySender(const wchar_t* title) : title_(platform::FromWide(title)) {
+    system_.FindTopLevelWindow(app::kGameWindowClass, title_);
+  }
+  void Send() {
+    if (const auto game = system_.FindTopLevelWindow(app::kGameWindowClass, title_)) {
+      system_.PostKeyDown(*game, app::kKeyTable.front().code);
+    }
+  }
+
+ private:
+  platform::Win32WindowSystem system_;
+  std::u16string title_;
+};
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 4) {
-    std::fputs("usage: timer_probe WAIT_MS WAKEUPS OUT_PATH\n", stderr);
+  if (argc != 4 && argc != 5) {
+    std::fputs("usage: timer_probe WAIT_MS WAKEUPS OUT_PATH [GAME_TITLE]\n", stderr);
     return 2;
   }
   const long wait_ms = std::wcstol(argv[1], nullptr, 10);
   const long wakeups = std::wcstol(argv[2], nullptr, 10);
   if (wait_ms <= 0 || wakeups <= 0) return 2;
+
+  std::optional<KeySender> keys;
+  if (argc == 5) keys.emplace(argv[4]);
 
   const Timer timer = CreateTimer();
   if (!timer.handle) return 1;
@@ -88,6 +118,7 @@ int wmain(int argc, wchar_t** argv) {
     SleepUntil(timer, due, ticks_per_second);
     const LONGLONG now = Ticks();
     stamps.push_back(now);
+    if (keys) keys->Send();
     // The program's rule: lateness up to one wait (and at least kStallMinMs) is caught up; a
     // longer stall restarts the schedule from here instead of ending in a burst of wake-ups.
     if (now - due > stall_ticks) {

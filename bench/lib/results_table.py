@@ -1,0 +1,583 @@
+#!/usr/bin/env python3
+"""Writes the benchmark's results table (Markdown) from what one run collected.
+
+    python3 bench/lib/results_table.py RESULTS_FILE
+
+RESULTS_FILE holds one "RESULT name value" line per number: the runner's own (bench/runner)
+and those bench/run.sh adds from the Linux side for each sampled phase (cpu_ns.PHASE,
+own_ns.PHASE, ticks_ms.PHASE, us.PHASE, wakeups.PHASE, tries.PHASE), for each memory mark
+(peak_kib.NAME, private_dirty_kib.NAME) and for the program's file (exe_bytes). A number that
+is missing shows as not measured; the script itself never fails on a run's results.
+"""
+
+import sys
+
+# The waits of bench/runner/main.cpp, and the conditions the other key timings ran under.
+WAITS = [1, 2, 5, 10, 16, 50, 500]
+BUSY_WAIT = 50
+CROWD_WAITS = [1, 10]
+MENU_WAIT = 50
+STATES = [("shown", "shown"), ("hidden", "in the tray")]
+
+# Goals.
+P99_FACTOR = 1.2  # of the probe on the same path
+P99_MOST_MS = 1.5
+DRIFT_MOST_MS = 0.5
+CROWD_FACTOR = 1.2  # of the same wait without the crowd
+MENU_ABOVE_TICK_MS = 2.0
+STARTUP_FACTOR = 1.1  # of the floor with the same controls
+RESIDENT_FACTOR = 1.05
+EXE_MOST_KIB = 512
+REFRESH_MOST_MS = 50
+# A CPU phase's own process may exceed its goal by one millisecond of CPU over the phase,
+# whatever the phase's length: about the cost of a handful of wake-ups.
+OWN_TOLERANCE_MS = 1.0
+
+NOT_MEASURED = "not measured (see the errors)"
+MET = "met"
+NOT_MET = "**not met**"
+
+
+def read_results(path):
+    values = {}
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            words = line.split()
+            if len(words) == 3 and words[0] == "RESULT":
+                try:
+                    values[words[1]] = float(words[2])
+                except ValueError:
+                    pass
+    return values
+
+
+class Table:
+    """The rows of every section, and the goals missed with the limits this run measured."""
+
+    def __init__(self, values):
+        self.v = values
+        self.sections = []
+        self.missed = []
+        self.headline = []
+
+    def get(self, name):
+        return self.v.get(name)
+
+    def has(self, *names):
+        return all(name in self.v for name in names)
+
+    def section(self, title, rows, note=None):
+        # A section none of whose numbers this run measured (a run of some phases only) is left out.
+        if any(row[1] != NOT_MEASURED for row in rows):
+            self.sections.append((title, rows, note))
+
+    def miss(self, text):
+        self.missed.append(text)
+
+    def write(self, out):
+        if self.headline:
+            out.write("In short:\n\n")
+            for line in self.headline:
+                out.write(f"- {line}\n")
+            out.write("\n")
+        for title, rows, note in self.sections:
+            out.write(f"### {title}\n\n")
+            if note:
+                out.write(f"{note}\n\n")
+            out.write("| Measure | Measured | Goal | Met |\n| --- | --- | --- | --- |\n")
+            for row in rows:
+                out.write("| " + " | ".join(row) + " |\n")
+            out.write("\n")
+        out.write("### Goals not met, and the limits this run measured\n\n")
+        if self.missed:
+            for text in self.missed:
+                out.write(f"- {text}\n")
+        else:
+            out.write("None.\n")
+
+
+def ms(value, digits=2):
+    return f"{value:.{digits}f} ms"
+
+
+def ratio(a, b):
+    return a / b if b else float("inf")
+
+
+def verdict(ok):
+    return MET if ok else NOT_MET
+
+
+# --- Key timing ------------------------------------------------------------------------------
+
+def series(table, name, wait):
+    """The statistics of one timing series, or None when it was not measured."""
+    key = f"{name}_{wait}_"
+    if not table.has(key + "p99_ms"):
+        return None
+    s = {stat: table.get(key + stat) for stat in
+         ("expected", "received", "median_ms", "p99_ms", "p999_ms", "over_2ms", "drift_ms",
+          "first_delay_ms", "missing")}
+    return s
+
+
+def series_text(s, unit):
+    text = (f"median {s['median_ms']:.2f}, p99 {s['p99_ms']:.2f}, p99.9 {s['p999_ms']:.2f} ms; "
+            f"{s['over_2ms']:.0f} over 2 ms off; drift {s['drift_ms']:+.2f} ms "
+            f"({s['received']:.0f} of {s['expected']:.0f} {unit})")
+    if s["first_delay_ms"] is not None:
+        text += f"; first key {s['first_delay_ms']:.1f} ms after one wait"
+    return text
+
+
+def not_measured(label, goal):
+    return (label, NOT_MEASURED, goal, "—")
+
+
+def probe_rows(table, prefix, wait, condition):
+    """The bare probe (where measured) and the probe on the program's path."""
+    rows = []
+    bare = series(table, f"{prefix}probe", wait)
+    if bare:
+        kind = ("high-resolution" if table.get(f"{prefix}probe_{wait}_high_resolution") == 1
+                else "plain")
+        rows.append((f"Probe, bare ({kind} waitable timer), every {wait} ms{condition}",
+                     series_text(bare, "wake-ups"), "— (the timer's limit)", "—"))
+    elif not prefix:
+        rows.append(not_measured(f"Probe, bare, every {wait} ms", "— (the timer's limit)"))
+    path = series(table, f"{prefix}path", wait)
+    label = f"Probe on the program's path, every {wait} ms{condition}"
+    if path:
+        rows.append((label, series_text(path, "keys"), "— (the limit on this path)", "—"))
+    else:
+        rows.append(not_measured(label, "— (the limit on this path)"))
+    return rows, path
+
+
+def judge_against_probe(table, label, keys, path):
+    """Goal and verdict of a program row against the probe on the same path."""
+    goal = (f"p99 ≤ {P99_FACTOR}× the path probe and ≤ {P99_MOST_MS} ms; "
+            f"drift within ±{DRIFT_MOST_MS} ms")
+    if not path:
+        return goal, "—", None
+    limit = min(P99_FACTOR * path["p99_ms"], P99_MOST_MS)
+    goal = f"p99 ≤ {limit:.2f} ms ({P99_FACTOR}× path probe, ≤ {P99_MOST_MS} ms); " + \
+        f"drift within ±{DRIFT_MOST_MS} ms"
+    missed = []
+    if keys["p99_ms"] > limit:
+        missed.append("p99")
+        why = (f"the probe on the same path had {ms(path['p99_ms'])}"
+               + (f", itself over {P99_MOST_MS} ms: the machine did not give this wait "
+                  "that much this run" if path["p99_ms"] > P99_MOST_MS else ""))
+        table.miss(f"{label}: p99 {ms(keys['p99_ms'])} against {ms(limit)}; {why} "
+                   f"({keys['over_2ms']:.0f} against {path['over_2ms']:.0f} intervals over 2 ms "
+                   "off).")
+    if abs(keys["drift_ms"]) > DRIFT_MOST_MS:
+        missed.append("drift")
+        table.miss(f"{label}: drift {keys['drift_ms']:+.2f} ms against ±{DRIFT_MOST_MS} ms; "
+                   f"the probe on the same path drifted {path['drift_ms']:+.2f} ms.")
+    met = MET if not missed else f"{NOT_MET} ({', '.join(missed)})"
+    return goal, met, not missed
+
+
+def key_timing_section(table):
+    rows = []
+    judged = []
+    for wait in WAITS:
+        probe, path = probe_rows(table, "", wait, "")
+        rows += probe
+        for name, words in STATES:
+            label = f"Keys every {wait} ms, {words}"
+            keys = series(table, name, wait)
+            if not keys:
+                rows.append(not_measured(label, "against the path probe"))
+                continue
+            goal, met, ok = judge_against_probe(table, label, keys, path)
+            rows.append((label, series_text(keys, "keys"), goal, met))
+            if ok is not None:
+                judged.append((ok, keys, path, label))
+    table.section("Key timing at the game client", rows,
+                  "Each wait: the bare probe, the probe sending its keys on the program's path, "
+                  "then the program shown and in the tray, one after the other. Statistics of "
+                  "abs(interval − wait) over all intervals; drift is the least-squares pace "
+                  "against the wait over the run.")
+    if judged:
+        met = sum(1 for ok, *_ in judged if ok)
+        worst = max(judged, key=lambda j: j[1]["p99_ms"])
+        drifts = [abs(j[1]["drift_ms"]) for j in judged]
+        table.headline.append(
+            f"Key timing, waits 1–500 ms, shown and in the tray, against the probe on the "
+            f"program's path: {met} of {len(judged)} meet p99 ≤ {P99_FACTOR}× the probe "
+            f"(≤ {P99_MOST_MS} ms) and drift within ±{DRIFT_MOST_MS} ms; the worst p99 is "
+            f"{ms(worst[1]['p99_ms'])} ({worst[3].removeprefix('Keys ')}; probe "
+            f"{ms(worst[2]['p99_ms'])}), the largest drift {max(drifts):.2f} ms.")
+
+
+def crowd_section(table):
+    windows = table.get("crowd_windows")
+    condition = f", {windows:.0f} windows" if windows else ", crowded"
+    rows = []
+    summary = []
+    for wait in CROWD_WAITS:
+        probe, path = probe_rows(table, "crowd_", wait, condition)
+        calm_path = series(table, "path", wait)
+        if path and calm_path:
+            row = list(probe[-1])
+            row[1] += f" = {ratio(path['p99_ms'], calm_path['p99_ms']):.2f}× p99 without the crowd"
+            probe[-1] = tuple(row)
+        rows += probe
+        for name, words in STATES:
+            label = f"Keys every {wait} ms, {words}{condition}"
+            keys = series(table, f"crowd_{name}", wait)
+            calm = series(table, name, wait)
+            goal = f"p99 ≤ {CROWD_FACTOR}× the same without the crowd"
+            if not keys:
+                rows.append(not_measured(label, goal))
+                continue
+            if not calm:
+                rows.append((label, series_text(keys, "keys"), goal, "—"))
+                continue
+            limit = CROWD_FACTOR * calm["p99_ms"]
+            change = ratio(keys["p99_ms"], calm["p99_ms"])
+            ok = keys["p99_ms"] <= limit
+            summary.append(change)
+            rows.append((label, series_text(keys, "keys") + f" = **{change:.2f}×** p99 without",
+                         f"p99 ≤ {limit:.2f} ms ({CROWD_FACTOR}× {ms(calm['p99_ms'])})",
+                         verdict(ok)))
+            if not ok:
+                why = ""
+                if path and calm_path:
+                    why = (f"; the probe on the same path went from {ms(calm_path['p99_ms'])} to "
+                           f"{ms(path['p99_ms'])} ({ratio(path['p99_ms'], calm_path['p99_ms']):.2f}×): "
+                           "finding the game window among the crowd costs every key on this path")
+                table.miss(f"{label}: p99 {ms(keys['p99_ms'])} against {ms(limit)}{why}.")
+    table.section("Key timing on a crowded desktop", rows,
+                  "The same runs with bench/window_crowd's hidden top-level windows open (every "
+                  "tenth of the game's class), against the same waits without them above.")
+    return summary
+
+
+def menu_section(table, crowd_changes):
+    rows = []
+    tick = table.get("timer_granularity_ms")
+    if tick is not None:
+        rows.append(("Window-timer granularity (median tick of a 1 ms SetTimer, QPC)", ms(tick),
+                     "— (what a window timer cannot beat)", "—"))
+    else:
+        rows.append(not_measured("Window-timer granularity", "—"))
+    label = f"Keys every {MENU_WAIT} ms, in the tray, its icon's menu held open"
+    keys = series(table, "menu_hidden", MENU_WAIT)
+    goal = f"p99 ≤ granularity + {MENU_ABOVE_TICK_MS:.0f} ms, no key missing"
+    menu_text = None
+    if not keys:
+        rows.append(not_measured(label, goal))
+    else:
+        missing = keys["missing"] or 0
+        text = series_text(keys, "keys") + f"; {missing:.0f} missing"
+        if tick is None:
+            rows.append((label, text, goal, "—"))
+        else:
+            limit = tick + MENU_ABOVE_TICK_MS
+            missed = []
+            if keys["p99_ms"] > limit:
+                missed.append("p99")
+                table.miss(f"{label}: p99 {ms(keys['p99_ms'])} against {ms(limit)}; the window "
+                           f"timer that serves keys inside the menu ticks every {ms(tick)} here.")
+            if missing > 0:
+                missed.append("missing keys")
+                table.miss(f"{label}: {missing:.0f} keys missing of those due between the first "
+                           "and the last key inside the menu.")
+            met = MET if not missed else f"{NOT_MET} ({', '.join(missed)})"
+            rows.append((label, text, f"p99 ≤ {limit:.2f} ms ({goal})", met))
+        menu_text = f"p99 {ms(keys['p99_ms'])}, {missing:.0f} missing"
+    table.section("Key timing inside a loop the program does not own", rows,
+                  "Inside the tray icon's popup menu a window timer serves the key due at each "
+                  "of its ticks.")
+    parts = []
+    if crowd_changes:
+        parts.append(f"with 1000 windows open the program's p99 is "
+                     f"{min(crowd_changes):.2f}–{max(crowd_changes):.2f}× that without "
+                     f"(goal ≤ {CROWD_FACTOR}×)")
+    if menu_text and tick is not None:
+        parts.append(f"inside the held tray menu at wait {MENU_WAIT} ms {menu_text} "
+                     f"(goal ≤ {ms(tick + MENU_ABOVE_TICK_MS)}, none missing)")
+    if parts:
+        table.headline.append("Crowded desktop and menus: " + "; ".join(parts) + ".")
+
+
+def busy_section(table):
+    loops = table.get("busy_loops")
+    condition = f", {loops:.0f} busy loops" if loops else ", every core busy"
+    rows, _ = probe_rows(table, "busy_", BUSY_WAIT, condition)
+    for name, words in STATES:
+        label = f"Keys every {BUSY_WAIT} ms, {words}{condition}"
+        keys = series(table, f"busy_{name}", BUSY_WAIT)
+        goal = "— (reported; the probe under the same load above)"
+        rows.append((label, series_text(keys, "keys"), goal, "—") if keys
+                    else not_measured(label, goal))
+    table.section("Key timing with every core busy", rows,
+                  "One busy loop per core beside the program, as a game keeps the cores busy.")
+
+
+# --- CPU -------------------------------------------------------------------------------------
+
+class Phase:
+    """A sampled phase, all its tries together."""
+
+    def __init__(self, table, name):
+        self.name = name
+        self.ok = table.has(f"cpu_ns.{name}", f"us.{name}") and table.get(f"us.{name}") > 0
+        if not self.ok:
+            return
+        self.seconds = table.get(f"us.{name}") / 1e6
+        self.cpu_ms = table.get(f"cpu_ns.{name}") / 1e6
+        self.own_ms = table.get(f"own_ns.{name}") / 1e6
+        self.ticks_ms = table.get(f"ticks_ms.{name}")
+        self.wakeups = table.get(f"wakeups.{name}")
+        self.tries = table.get(f"tries.{name}") or 1
+        self.rate = self.cpu_ms / self.seconds  # ms of CPU per second
+        self.own_rate = self.own_ms / self.seconds
+
+
+def background_rates(table):
+    slices = [Phase(table, f"idle-background-{i}") for i in (1, 2, 3)]
+    return [s.rate for s in slices if s.ok]
+
+
+def cpu_section(table):
+    rows = []
+    rates = background_rates(table)
+    spread = max(rates) - min(rates) if len(rates) > 1 else None
+    if rates:
+        rows.append(("Wine background: wineserver with nothing of ours running "
+                     f"({len(rates)} slices)",
+                     ", ".join(f"{r:.3f}" for r in rates) + " ms CPU per s"
+                     + (f" (spread {spread:.3f} ms/s)" if spread is not None else ""),
+                     "— (the noise of every CPU row)", "—"))
+    baseline = Phase(table, "idle-baseline")
+    yardsticks = [("baseline", "Baseline window, idle (reference)"),
+                  ("floor", "Floor window (baseline + manifest + tray icon), idle (reference)"),
+                  ("controls_floor", "Floor with the program's controls, idle (reference)")]
+    phases = {}
+    for name, label in yardsticks:
+        phase = Phase(table, f"idle-{name}")
+        phases[name] = phase
+        if not phase.ok:
+            rows.append(not_measured(label, "—"))
+            continue
+        versus = (f" = {ratio(phase.rate, baseline.rate):.2f}× baseline"
+                  if name != "baseline" and baseline.ok else "")
+        rows.append((label, cpu_text(phase, name) + versus, "—", "—"))
+
+    program_phases = [
+        ("idle-settings", "Idle CPU, settings layout (program + wineserver)", 1.1),
+        ("idle-tray", "Idle CPU, hidden in the tray", 1.1),
+        ("run-shown-500", "CPU during a run, shown, wait 500 ms", 10),
+        ("run-tray-500", "CPU during a run, hidden in the tray, wait 500 ms", 1.5),
+        ("run-tray-10", "CPU during a run, hidden in the tray, wait 10 ms", None),
+    ]
+    verdicts = {}
+    for name, label, factor in program_phases:
+        goal = f"≤ {factor}× baseline" if factor else "— (reported)"
+        phase = Phase(table, name)
+        if not phase.ok or not baseline.ok:
+            rows.append(not_measured(label, goal))
+            continue
+        text = cpu_text(phase, "program") + f" = **{ratio(phase.rate, baseline.rate):.2f}×** baseline"
+        for other, words in (("floor", "floor"), ("controls_floor", "floor with the controls")):
+            if phases[other].ok:
+                text += f", {ratio(phase.rate, phases[other].rate):.2f}× {words}"
+        hidden = spread is not None and abs(phase.rate - baseline.rate) <= spread
+        if hidden:
+            text += (f"; its difference to the baseline ({phase.rate - baseline.rate:+.3f} ms/s) "
+                     f"is within the background's spread ({spread:.3f} ms/s)")
+        met = "—"
+        if factor:
+            met = judge_cpu(table, label, phase, baseline, factor, spread)
+            verdicts[name] = (phase, met)
+        rows.append((label, text, goal, met))
+    rows += wakeup_rows(table, baseline)
+    table.section("CPU", rows,
+                  "CPU time of the process plus the prefix's wineserver from schedstat, per second "
+                  "of the phase; a phase whose difference to the baseline was within the "
+                  "background's spread was tried again and its tries counted together. Wake-ups: "
+                  "how often the process's own threads were put on a CPU.")
+    return verdicts
+
+
+def cpu_text(phase, who):
+    tries = f" ({phase.tries:.0f} tries)" if phase.tries > 1 else ""
+    return (f"{phase.cpu_ms:.1f} ms CPU in {phase.seconds:.1f} s{tries}, "
+            f"{phase.rate / 10:.3f} % of a core ({who} alone {phase.own_ms:.1f} ms, "
+            f"{phase.wakeups:.0f} wake-ups; {phase.ticks_ms:.0f} ms by utime+stime)")
+
+
+def judge_cpu(table, label, phase, baseline, factor, spread):
+    if phase.rate <= factor * baseline.rate:
+        return MET
+    own_limit = factor * baseline.own_rate + OWN_TOLERANCE_MS / phase.seconds
+    excess = phase.rate - factor * baseline.rate
+    if spread is not None and phase.own_rate <= own_limit and excess <= spread:
+        return f"{MET} (within the background's spread)"
+    table.miss(f"{label}: {phase.rate:.3f} ms/s against {factor}× the baseline's "
+               f"{baseline.rate:.3f} ms/s; the program's own process "
+               f"{phase.own_rate:.3f} ms/s (the baseline's {baseline.own_rate:.3f}), the "
+               f"background's spread {spread if spread is not None else float('nan'):.3f} ms/s.")
+    return NOT_MET
+
+
+def wakeup_rows(table, baseline):
+    rows = []
+    label = "Idle wake-ups of the program's own process (settings layout, in the tray)"
+    settings = Phase(table, "idle-settings")
+    tray = Phase(table, "idle-tray")
+    if not (settings.ok and tray.ok):
+        return [not_measured(label, "0")]
+    worst = max(settings.wakeups, tray.wakeups)
+    reference = f"; the baseline window {baseline.wakeups:.0f}" if baseline.ok else ""
+    rows.append((label, f"{settings.wakeups:.0f} in {settings.seconds:.0f} s, "
+                 f"{tray.wakeups:.0f} in {tray.seconds:.0f} s{reference}", "0", verdict(worst == 0)))
+    if worst:
+        table.miss(f"{label}: {settings.wakeups:.0f} and {tray.wakeups:.0f} against none; the "
+                   f"baseline window, idle as long, woke {baseline.wakeups:.0f} times"
+                   if baseline.ok else f"{label}: {worst:.0f} against none.")
+    return rows
+
+
+# --- Start-up, memory, size ------------------------------------------------------------------
+
+def start_up_section(table, cpu_verdicts):
+    rows = []
+    program = table.get("startup_program_ms")
+    others = {name: table.get(f"startup_{name}_ms") for name in
+              ("controls_floor", "floor", "baseline")}
+    children = {name: table.get(f"child_windows_{name}") for name in ("program", "controls_floor")}
+    headline = []
+    label = ("Start-up, process start to visible main window (median of 7), against the floor "
+             "with the same controls")
+    goal = f"≤ {STARTUP_FACTOR}× that floor"
+    if program is not None and others["controls_floor"]:
+        floor = others["controls_floor"]
+        r = ratio(program, floor)
+        counted = (f" ({children['program']:.0f} and {children['controls_floor']:.0f} child "
+                   "windows)" if None not in children.values() else "")
+        rows.append((label, f"{program:.1f} ms vs {floor:.1f} ms = **{r:.2f}×**{counted}", goal,
+                     verdict(r <= STARTUP_FACTOR)))
+        headline.append(f"start-up {program:.0f} ms = {r:.2f}× the floor with the same controls "
+                        f"(goal ≤ {STARTUP_FACTOR}×)")
+        if r > STARTUP_FACTOR:
+            plain = others["floor"]
+            spent = f"; the controls cost the floor {floor - plain:.0f} ms" if plain else ""
+            table.miss(f"Start-up: {program:.1f} ms against {STARTUP_FACTOR}× the floor with the "
+                       f"same controls, {floor:.1f} ms: {program - floor:.0f} ms more than "
+                       f"creating the same controls the plainest way{spent} (bench/README.md "
+                       "says where the program's time goes).")
+    else:
+        rows.append(not_measured(label, goal))
+    for name, words in (("floor", "the floor (manifest + tray icon)"),
+                        ("baseline", "the bare baseline window")):
+        if program is not None and others[name]:
+            rows.append((f"Start-up against {words}",
+                         f"{program:.1f} ms vs {others[name]:.1f} ms = "
+                         f"{ratio(program, others[name]):.2f}×", "— (reported)", "—"))
+
+    peak = {name: table.get(f"peak_kib.{name}") for name in
+            ("program", "controls_floor", "floor", "baseline")}
+    label = "Peak resident size (VmHWM), whole lifetime, against the floor with the same controls"
+    goal = f"≤ {RESIDENT_FACTOR}× that floor"
+    if peak["program"] and peak["controls_floor"]:
+        r = ratio(peak["program"], peak["controls_floor"])
+        rows.append((label, f"{peak['program'] / 1024:.1f} MiB vs {peak['controls_floor'] / 1024:.1f} "
+                     f"MiB = **{r:.2f}×**", goal, verdict(r <= RESIDENT_FACTOR)))
+        headline.append(f"peak resident size {r:.2f}× that floor (goal ≤ {RESIDENT_FACTOR}×)")
+        if r > RESIDENT_FACTOR:
+            table.miss(f"Peak resident size: {peak['program'] / 1024:.1f} MiB against "
+                       f"{RESIDENT_FACTOR}× the floor with the same controls, "
+                       f"{peak['controls_floor'] / 1024:.1f} MiB.")
+    else:
+        rows.append(not_measured(label, goal))
+    for name, words in (("floor", "the floor"), ("baseline", "the bare baseline window")):
+        if peak["program"] and peak[name]:
+            rows.append((f"Peak resident size against {words}",
+                         f"{peak['program'] / 1024:.1f} MiB vs {peak[name] / 1024:.1f} MiB = "
+                         f"{ratio(peak['program'], peak[name]):.2f}×", "— (reported)", "—"))
+    private = {name: table.get(f"private_dirty_kib.{name}") for name in peak}
+    if private["program"] is not None:
+        versus = ", ".join(f"{words} {private[name] / 1024:.1f} MiB" for name, words in
+                           (("controls_floor", "floor with the controls"), ("floor", "floor"),
+                            ("baseline", "baseline")) if private[name] is not None)
+        rows.append(("Private memory (Private_Dirty of /proc/PID/smaps_rollup) at the same moments",
+                     f"{private['program'] / 1024:.1f} MiB; {versus}", "— (reported)", "—"))
+    else:
+        rows.append(not_measured("Private memory (Private_Dirty)", "— (reported)"))
+    exe = table.get("exe_bytes")
+    if exe is not None:
+        rows.append(("Release MorvekYandor.exe size", f"{exe / 1024:.1f} KiB ({exe:.0f} bytes)",
+                     f"≤ {EXE_MOST_KIB} KiB", verdict(exe <= EXE_MOST_KIB * 1024)))
+    table.section("Start-up, memory and size", rows,
+                  "The floor with the same controls is the floor window holding the program's "
+                  "controls, each made with one CreateWindowExW in WM_CREATE with the design's "
+                  "class, font and size.")
+    idle = cpu_verdicts.get("idle-settings")
+    settings = Phase(table, "idle-settings")
+    tray = Phase(table, "idle-tray")
+    if settings.ok and tray.ok:
+        headline.append(f"idle {settings.wakeups + tray.wakeups:.0f} wake-ups of its own in "
+                        f"{settings.seconds + tray.seconds:.0f} s"
+                        + (f", idle CPU {idle[1]}" if idle else ""))
+    if headline:
+        table.headline.append(headline[0][0].upper() + "; ".join(headline)[1:] + ".")
+
+
+def refresh_section(table):
+    rows = []
+    headline = None
+    for n in (10, 100, 1000):
+        label = f"Game-window refresh, {n} top-level windows"
+        value = table.get(f"discovery_{n}_ms")
+        if value is None:
+            rows.append(not_measured(label, "—"))
+            continue
+        listed = table.get(f"discovery_{n}_listed")
+        walk = table.get(f"discovery_{n}_enumeration_ms")
+        how, runs, goal, met = "median of 9 BM_CLICK", "", "—", "—"
+        if n == 1000:
+            how = "median of 3 runs, each the median of 9 BM_CLICK"
+            each = [table.get(f"discovery_1000_run{i}_ms") for i in (1, 2, 3)]
+            runs = " (runs " + ", ".join(f"{e:.2f}" for e in each if e is not None) + " ms)"
+            goal = f"≤ {REFRESH_MOST_MS} ms"
+            met = verdict(value <= REFRESH_MOST_MS)
+            headline = f"Game-window refresh at 1000 windows {ms(value)} (goal ≤ {REFRESH_MOST_MS} ms)."
+            if value > REFRESH_MOST_MS:
+                table.miss(f"Refresh at 1000 windows: {ms(value)} against {REFRESH_MOST_MS} ms; "
+                           f"asking every window its class took {ms(walk)} in the same run.")
+        rows.append((f"{label} ({how})",
+                     f"{ms(value)}{runs}, {listed:.0f} listed (asking every window its class "
+                     f"instead: {ms(walk)})", goal, met))
+    t100, t1000 = table.get("discovery_100_ms"), table.get("discovery_1000_ms")
+    if t100 and t1000:
+        per100, per1000 = t100 / 100 * 1000, t1000 / 1000 * 1000
+        rows.append(("Refresh cost per window (100, 1000 windows)",
+                     f"{per100:.1f} µs, {per1000:.1f} µs", "linear: at 1000 ≤ 2× at 100",
+                     verdict(per1000 <= 2 * per100)))
+    table.section("Game-window refresh", rows)
+    if headline:
+        table.headline.append(headline)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: results_table.py RESULTS_FILE")
+    table = Table(read_results(sys.argv[1]))
+    key_timing_section(table)
+    changes = crowd_section(table)
+    menu_section(table, changes)
+    busy_section(table)
+    verdicts = cpu_section(table)
+    start_up_section(table, verdicts)
+    refresh_section(table)
+    table.write(sys.stdout)
+
+
+if __name__ == "__main__":
+    main()
