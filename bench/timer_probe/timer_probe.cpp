@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_client.h"
 #include "app/key_table.h"
+#include "game_windows/morvek_functions.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_window_system.h"
 
@@ -72,10 +72,10 @@ class KeySender {
   // Looks the window up once: the first lookup in a new process costs tens of milliseconds under
   // Wine, which the program pays when it lists the windows, long before its first key.
   explicit KeySender(const wchar_t* title) : title_(platform::FromWide(title)) {
-    system_.FindTopLevelWindow(app::kGameWindowClass, title_);
+    game_windows::FindGameClient(system_, title_);
   }
   void Send() {
-    if (const auto game = system_.FindTopLevelWindow(app::kGameWindowClass, title_)) {
+    if (const auto game = game_windows::FindGameClient(system_, title_)) {
       system_.PostKeyDown(*game, app::kKeyTable.front().code);
     }
   }
