@@ -115,10 +115,9 @@ def series(table, name, wait):
     key = f"{name}_{wait}_"
     if not table.has(key + "p99_ms"):
         return None
-    s = {stat: table.get(key + stat) for stat in
-         ("expected", "received", "median_ms", "p99_ms", "p999_ms", "over_2ms", "drift_ms",
-          "first_delay_ms", "missing")}
-    return s
+    return {stat: table.get(key + stat) for stat in
+            ("expected", "received", "median_ms", "p99_ms", "p999_ms", "over_2ms", "drift_ms",
+             "first_delay_ms", "missing")}
 
 
 def series_text(s, unit):
@@ -400,8 +399,7 @@ def cpu_section(table):
         for other, words in (("floor", "floor"), ("controls_floor", "floor with the controls")):
             if phases[other].ok:
                 text += f", {ratio(phase.rate, phases[other].rate):.2f}× {words}"
-        hidden = spread is not None and abs(phase.rate - baseline.rate) <= spread
-        if hidden:
+        if spread is not None and abs(phase.rate - baseline.rate) <= spread:
             text += (f"; its difference to the baseline ({phase.rate - baseline.rate:+.3f} ms/s) "
                      f"is within the background's spread ({spread:.3f} ms/s)")
         met = "—"
@@ -432,10 +430,11 @@ def judge_cpu(table, label, phase, baseline, factor, spread):
     excess = phase.rate - factor * baseline.rate
     if spread is not None and phase.own_rate <= own_limit and excess <= spread:
         return f"{MET} (within the background's spread)"
+    spread_text = f"{spread:.3f} ms/s" if spread is not None else "not measured"
     table.miss(f"{label}: {phase.rate:.3f} ms/s against {factor}× the baseline's "
                f"{baseline.rate:.3f} ms/s; the program's own process "
                f"{phase.own_rate:.3f} ms/s (the baseline's {baseline.own_rate:.3f}), the "
-               f"background's spread {spread if spread is not None else float('nan'):.3f} ms/s.")
+               f"background's spread {spread_text}.")
     return NOT_MET
 
 
