@@ -115,10 +115,9 @@ def series(table, name, wait):
     key = f"{name}_{wait}_"
     if not table.has(key + "p99_ms"):
         return None
-    s = {stat: table.get(key + stat) for stat in
-         ("expected", "received", "median_ms", "p99_ms", "p999_ms", "over_2ms", "drift_ms",
-          "first_delay_ms", "missing")}
-    return s
+    return {stat: table.get(key + stat) for stat in
+            ("expected", "received", "median_ms", "p99_ms", "p999_ms", "over_2ms", "drift_ms",
+             "first_delay_ms", "missing")}
 
 
 def series_text(s, unit):
@@ -204,26 +203,29 @@ def key_timing_section(table):
     if judged:
         met = sum(1 for ok, *_ in judged if ok)
         worst = max(judged, key=lambda j: j[1]["p99_ms"])
-        drifts = [abs(j[1]["drift_ms"]) for j in judged]
+        drifting = max(judged, key=lambda j: abs(j[1]["drift_ms"]))
         table.headline.append(
             f"Key timing, waits 1–500 ms, shown and in the tray, against the probe on the "
             f"program's path: {met} of {len(judged)} meet p99 ≤ {P99_FACTOR}× the probe "
             f"(≤ {P99_MOST_MS} ms) and drift within ±{DRIFT_MOST_MS} ms; the worst p99 is "
             f"{ms(worst[1]['p99_ms'])} ({worst[3].removeprefix('Keys ')}; probe "
-            f"{ms(worst[2]['p99_ms'])}), the largest drift {max(drifts):.2f} ms.")
+            f"{ms(worst[2]['p99_ms'])}), the largest drift {drifting[1]['drift_ms']:+.2f} ms "
+            f"({drifting[3].removeprefix('Keys ')}; probe {drifting[2]['drift_ms']:+.2f} ms).")
 
 
 def crowd_section(table):
     windows = table.get("crowd_windows")
     condition = f", {windows:.0f} windows" if windows else ", crowded"
     rows = []
-    summary = []
+    summary = {"program": [], "probe": []}
     for wait in CROWD_WAITS:
         probe, path = probe_rows(table, "crowd_", wait, condition)
         calm_path = series(table, "path", wait)
         if path and calm_path:
+            summary["probe"].append(ratio(path["p99_ms"], calm_path["p99_ms"]))
             row = list(probe[-1])
-            row[1] += f" = {ratio(path['p99_ms'], calm_path['p99_ms']):.2f}× p99 without the crowd"
+            row[1] = (f"p99 {ratio(path['p99_ms'], calm_path['p99_ms']):.2f}× that without the "
+                      "crowd; " + row[1])
             probe[-1] = tuple(row)
         rows += probe
         for name, words in STATES:
@@ -240,16 +242,22 @@ def crowd_section(table):
             limit = CROWD_FACTOR * calm["p99_ms"]
             change = ratio(keys["p99_ms"], calm["p99_ms"])
             ok = keys["p99_ms"] <= limit
-            summary.append(change)
-            rows.append((label, series_text(keys, "keys") + f" = **{change:.2f}×** p99 without",
+            summary["program"].append(change)
+            rows.append((label, f"p99 **{change:.2f}×** that without the crowd; "
+                         + series_text(keys, "keys"),
                          f"p99 ≤ {limit:.2f} ms ({CROWD_FACTOR}× {ms(calm['p99_ms'])})",
                          verdict(ok)))
             if not ok:
                 why = ""
                 if path and calm_path:
+                    probe_change = ratio(path["p99_ms"], calm_path["p99_ms"])
                     why = (f"; the probe on the same path went from {ms(calm_path['p99_ms'])} to "
-                           f"{ms(path['p99_ms'])} ({ratio(path['p99_ms'], calm_path['p99_ms']):.2f}×): "
-                           "finding the game window among the crowd costs every key on this path")
+                           f"{ms(path['p99_ms'])} ({probe_change:.2f}×), what the lookup among the "
+                           "crowd costs each key on this path"
+                           + (f", so {CROWD_FACTOR}× was out of reach this run"
+                              if probe_change > CROWD_FACTOR else "")
+                           + f"; the program's p99 is {ratio(keys['p99_ms'], path['p99_ms']):.2f}× "
+                           "the probe's there")
                 table.miss(f"{label}: p99 {ms(keys['p99_ms'])} against {ms(limit)}{why}.")
     table.section("Key timing on a crowded desktop", rows,
                   "The same runs with bench/window_crowd's hidden top-level windows open (every "
@@ -294,10 +302,14 @@ def menu_section(table, crowd_changes):
                   "Inside the tray icon's popup menu a window timer serves the key due at each "
                   "of its ticks.")
     parts = []
-    if crowd_changes:
+    if crowd_changes["program"]:
+        changes = crowd_changes["program"]
         parts.append(f"with 1000 windows open the program's p99 is "
-                     f"{min(crowd_changes):.2f}–{max(crowd_changes):.2f}× that without "
+                     f"{min(changes):.2f}–{max(changes):.2f}× that without "
                      f"(goal ≤ {CROWD_FACTOR}×)")
+        if crowd_changes["probe"]:
+            changes = crowd_changes["probe"]
+            parts[-1] += (f", the path probe's {min(changes):.2f}–{max(changes):.2f}×")
     if menu_text and tick is not None:
         parts.append(f"inside the held tray menu at wait {MENU_WAIT} ms {menu_text} "
                      f"(goal ≤ {ms(tick + MENU_ABOVE_TICK_MS)}, none missing)")
@@ -387,8 +399,7 @@ def cpu_section(table):
         for other, words in (("floor", "floor"), ("controls_floor", "floor with the controls")):
             if phases[other].ok:
                 text += f", {ratio(phase.rate, phases[other].rate):.2f}× {words}"
-        hidden = spread is not None and abs(phase.rate - baseline.rate) <= spread
-        if hidden:
+        if spread is not None and abs(phase.rate - baseline.rate) <= spread:
             text += (f"; its difference to the baseline ({phase.rate - baseline.rate:+.3f} ms/s) "
                      f"is within the background's spread ({spread:.3f} ms/s)")
         met = "—"
@@ -419,10 +430,11 @@ def judge_cpu(table, label, phase, baseline, factor, spread):
     excess = phase.rate - factor * baseline.rate
     if spread is not None and phase.own_rate <= own_limit and excess <= spread:
         return f"{MET} (within the background's spread)"
+    spread_text = f"{spread:.3f} ms/s" if spread is not None else "not measured"
     table.miss(f"{label}: {phase.rate:.3f} ms/s against {factor}× the baseline's "
                f"{baseline.rate:.3f} ms/s; the program's own process "
                f"{phase.own_rate:.3f} ms/s (the baseline's {baseline.own_rate:.3f}), the "
-               f"background's spread {spread if spread is not None else float('nan'):.3f} ms/s.")
+               f"background's spread {spread_text}.")
     return NOT_MET
 
 
@@ -464,7 +476,7 @@ def start_up_section(table, cpu_verdicts):
         rows.append((label, f"{program:.1f} ms vs {floor:.1f} ms = **{r:.2f}×**{counted}", goal,
                      verdict(r <= STARTUP_FACTOR)))
         headline.append(f"start-up {program:.0f} ms = {r:.2f}× the floor with the same controls "
-                        f"(goal ≤ {STARTUP_FACTOR}×)")
+                        f"(goal ≤ {STARTUP_FACTOR}×: {verdict(r <= STARTUP_FACTOR)})")
         if r > STARTUP_FACTOR:
             plain = others["floor"]
             spent = f"; the controls cost the floor {floor - plain:.0f} ms" if plain else ""
@@ -488,8 +500,9 @@ def start_up_section(table, cpu_verdicts):
     if peak["program"] and peak["controls_floor"]:
         r = ratio(peak["program"], peak["controls_floor"])
         rows.append((label, f"{peak['program'] / 1024:.1f} MiB vs {peak['controls_floor'] / 1024:.1f} "
-                     f"MiB = **{r:.2f}×**", goal, verdict(r <= RESIDENT_FACTOR)))
-        headline.append(f"peak resident size {r:.2f}× that floor (goal ≤ {RESIDENT_FACTOR}×)")
+                     f"MiB = **{r:.3f}×**", goal, verdict(r <= RESIDENT_FACTOR)))
+        headline.append(f"peak resident size {r:.3f}× that floor (goal ≤ {RESIDENT_FACTOR}×: "
+                        f"{verdict(r <= RESIDENT_FACTOR)})")
         if r > RESIDENT_FACTOR:
             table.miss(f"Peak resident size: {peak['program'] / 1024:.1f} MiB against "
                        f"{RESIDENT_FACTOR}× the floor with the same controls, "
@@ -518,13 +531,15 @@ def start_up_section(table, cpu_verdicts):
                   "The floor with the same controls is the floor window holding the program's "
                   "controls, each made with one CreateWindowExW in WM_CREATE with the design's "
                   "class, font and size.")
-    idle = cpu_verdicts.get("idle-settings")
     settings = Phase(table, "idle-settings")
     tray = Phase(table, "idle-tray")
     if settings.ok and tray.ok:
+        idle = [f"{words} {cpu_verdicts[name][1]}" for name, words in
+                (("idle-settings", "in the settings layout"), ("idle-tray", "in the tray"))
+                if name in cpu_verdicts]
         headline.append(f"idle {settings.wakeups + tray.wakeups:.0f} wake-ups of its own in "
                         f"{settings.seconds + tray.seconds:.0f} s"
-                        + (f", idle CPU {idle[1]}" if idle else ""))
+                        + (f"; idle CPU against 1.1× the baseline {', '.join(idle)}" if idle else ""))
     if headline:
         table.headline.append(headline[0][0].upper() + "; ".join(headline)[1:] + ".")
 

@@ -81,16 +81,17 @@ MenuTiming MeasureKeysInTrayMenu(int wait_ms, int keys) {
 
   MenuTiming timing;
   timing.keys.wait_ms = wait_ms;
-  timing.keys.expected = keys;
   for (const auto& event : client.Events()) {
     if (event.message == "WM_KEYDOWN" && event.t_ms >= from_ms && event.t_ms < to_ms) {
       timing.keys.stamps_ms.push_back(event.t_ms);
     }
   }
   const auto& stamps = timing.keys.stamps_ms;
+  timing.keys.expected = static_cast<int>(stamps.size());
   if (stamps.size() >= 2) {
-    const auto due = static_cast<int>(std::lround((stamps.back() - stamps.front()) / wait_ms)) + 1;
-    timing.missing = due - static_cast<int>(stamps.size());
+    timing.keys.expected =
+        static_cast<int>(std::lround((stamps.back() - stamps.front()) / wait_ms)) + 1;
+    timing.missing = timing.keys.expected - static_cast<int>(stamps.size());
   }
   return timing;
 }

@@ -7,7 +7,8 @@
 namespace bench {
 
 struct MenuTiming {
-  // The keys that arrived while the menu was open.
+  // The keys that arrived while the menu was open; expected, those the schedule had due from the
+  // first of them to the last.
   TimingSeries keys;
   // Keys the schedule had due between the first and the last of those that did not arrive
   // (negative: more arrived than were due).
