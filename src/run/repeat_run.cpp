@@ -211,10 +211,14 @@ void PostKey(app::TYandor& form) {
   if (form.run.KeysFailing != was_failing) ShowRunTip(form);
 }
 
-// After a stall the schedule starts again from this tick, which sends the one key due.
+// After a stall the schedule starts again from this tick, which sends the one key due. So it
+// does after any lateness beyond the timer's rounding at waits whose half is shorter than that
+// rounding: the timer cannot wait half of such a wait, so the lateness would only grow.
 void RestartScheduleAfterAStall(RunValues& run, std::int64_t now_us) {
   const std::int64_t late = now_us - DueUs(run, run.TicksSinceOrigin);
-  if (late <= std::max(run.WaitMs * kUsPerMs, kStallMinUs)) return;
+  const bool cannot_catch_up = run.WaitMs * kUsPerMs / 2 < kTimerRoundingUs;
+  const std::int64_t stall = cannot_catch_up ? kTimerRoundingUs : kStallMinUs;
+  if (late <= std::max(run.WaitMs * kUsPerMs, stall)) return;
   run.ScheduleOriginUs = now_us;
   run.TicksSinceOrigin = 0;
 }

@@ -64,14 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                    3080,
                    2720,
                    {{5800, 2}, {6799, 2}, {6800, 3}, {7999, 3}, {8000, 4}}},
-        // At the shortest wait a hold-up shorter than 50 ms brings no bunch: 40 keys over
-        // 20 ms catch 20 ms up, then one a millisecond.
-        HoldUpCase{"Wait1HeldFor20", 1, 10, 20, {{30, 11}, {35, 21}, {49, 49}, {130, 130}}},
-        HoldUpCase{"Wait1HeldFor45", 1, 10, 45, {{55, 11}, {60, 21}, {100, 100}, {145, 145}}},
         // Lateness of the timer's own, under 2 ms, is caught up at once to keep the pace.
         HoldUpCase{"Wait1HeldFor2", 1, 10, 2, {{12, 12}, {13, 13}}},
-        // Beyond it, at twice the pace until within it again.
-        HoldUpCase{"Wait1HeldFor4", 1, 10, 4, {{14, 11}, {15, 15}, {16, 16}}}),
+        // Half of the shortest waits is shorter than the timer can wait: beyond those 2 ms the
+        // schedule starts again from the late key, with no bunch.
+        HoldUpCase{"Wait1HeldFor4", 1, 10, 4, {{14, 11}, {15, 12}, {16, 13}}},
+        HoldUpCase{"Wait1HeldFor45", 1, 10, 45, {{55, 11}, {60, 16}, {145, 101}}},
+        HoldUpCase{"Wait3HeldFor7", 3, 9, 7, {{16, 4}, {18, 4}, {19, 5}}},
+        // From a wait of 4 ms on, half a wait can be waited: caught up at twice the pace.
+        HoldUpCase{"Wait4HeldFor7", 4, 8, 7, {{15, 3}, {17, 4}, {19, 4}, {20, 5}, {24, 6}}},
+        HoldUpCase{"Wait4HeldFor10", 4, 8, 10, {{18, 3}, {20, 4}, {22, 5}, {24, 6}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThere) {
