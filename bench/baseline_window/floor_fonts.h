@@ -1,26 +1,23 @@
 #pragma once
-// The design's five fonts, made as the program makes them (src/shell/font_cache.cpp): in the
-// family it would choose here, at the window's DPI.
+// The design's five fonts at the window's DPI, made by the program's own font cache: the same
+// family and sizes the program would show here.
 
 #include <windows.h>
 
-#include <array>
-
 #include "design_controls.h"
+#include "shell/font_cache.h"
 
 namespace bench {
 
 class FloorFonts {
  public:
-  explicit FloorFonts(int dpi);
-  ~FloorFonts();
-  FloorFonts(const FloorFonts&) = delete;
-  FloorFonts& operator=(const FloorFonts&) = delete;
+  explicit FloorFonts(int dpi) : dpi_(dpi) {}
 
-  HFONT Get(DesignFont font) const { return fonts_[static_cast<std::size_t>(font)]; }
+  HFONT Get(DesignFont font) const;
 
  private:
-  std::array<HFONT, 5> fonts_{};
+  int dpi_;
+  mutable shell::FontCache cache_;
 };
 
 }  // namespace bench
