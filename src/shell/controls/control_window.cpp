@@ -1,12 +1,19 @@
 #include "shell/controls/control_window.h"
 
+#include <unordered_map>
+
 #include "forms/pixel_layout.h"
 #include "forms/visibility.h"
 
 namespace shell {
 namespace {
 
-constexpr wchar_t kOwnerProperty[] = L"MorvekYandor.ControlWindow";
+// Kept in the process: under Wine a window property is a round trip to the server, and every
+// WM_CTLCOLOR* of every paint asks which control a window is.
+std::unordered_map<HWND, ControlWindow*>& Owners() {
+  static std::unordered_map<HWND, ControlWindow*> owners;
+  return owners;
+}
 
 COLORREF TextColor(const forms::Control& control) {
   if (!control.enabled()) return GetSysColor(COLOR_GRAYTEXT);
@@ -24,10 +31,11 @@ COLORREF TextColor(const forms::Control& control) {
 }  // namespace
 
 ControlWindow* ControlWindow::FromHandle(HWND window) {
-  return static_cast<ControlWindow*>(GetPropW(window, kOwnerProperty));
+  const auto found = Owners().find(window);
+  return found != Owners().end() ? found->second : nullptr;
 }
 
-void ControlWindow::Release() { RemovePropW(window_, kOwnerProperty); }
+void ControlWindow::Release() { Owners().erase(window_); }
 
 void ControlWindow::CreateChild(const CreateArgs& args, const WindowClass& window_class) {
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS | window_class.style;
@@ -39,7 +47,7 @@ void ControlWindow::CreateChild(const CreateArgs& args, const WindowClass& windo
       window_class.ex_style, window_class.name, platform::Wide(control_.text()), style,
       placed_.left, placed_.top, placed_.width, placed_.height, args.parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), GetModuleHandleW(nullptr), nullptr);
-  SetPropW(window_, kOwnerProperty, this);
+  Owners()[window_] = this;
   control_.BindPeer(this);
   ApplyFont();
 }
@@ -78,10 +86,11 @@ void ControlWindow::Place() {
   ShowAsInView();
 }
 
-bool ControlWindow::MoveIfChanged() {
-  const forms::Bounds bounds = Bounds();
+bool ControlWindow::MoveIfChanged() { return MoveIfChanged(Bounds(), 0); }
+
+bool ControlWindow::MoveIfChanged(const forms::Bounds& bounds, UINT flags) {
   if (bounds == placed_) return false;
-  Move(bounds);
+  Move(bounds, flags);
   placed_ = bounds;
   return true;
 }

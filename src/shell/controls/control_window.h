@@ -38,7 +38,7 @@ class ControlWindow : public forms::ControlPeer {
 
   // The control window that owns this window handle; null for any other window.
   static ControlWindow* FromHandle(HWND window);
-  // Forgets the window before it goes, as a window's properties must be removed.
+  // Forgets the window before it goes: a window made later may get its handle.
   void Release();
 
   HWND hwnd() const { return window_; }
@@ -68,8 +68,9 @@ class ControlWindow : public forms::ControlPeer {
   void Focus() { SetFocus(window_); }
   void Invalidate() { InvalidateRect(window_, nullptr, TRUE); }
   void SetFont(HFONT font) { Send(WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
-  void Move(const forms::Bounds& b) {
-    SetWindowPos(window_, nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  void Move(const forms::Bounds& b, UINT flags = 0) {
+    SetWindowPos(window_, nullptr, b.left, b.top, b.width, b.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | flags);
   }
   LONG_PTR Style() const { return GetWindowLongPtrW(window_, GWL_STYLE); }
   void SetStyle(LONG_PTR style) { SetWindowLongPtrW(window_, GWL_STYLE, style); }
@@ -88,6 +89,9 @@ class ControlWindow : public forms::ControlPeer {
   // Moves the window to Bounds() unless it stands there already; true when it moved. Under
   // Wine every move is a round trip to the server, and most controls never move at all.
   bool MoveIfChanged();
+  // The same to `bounds`, with SetWindowPos flags of its own.
+  bool MoveIfChanged(const forms::Bounds& bounds, UINT flags);
+  const forms::Bounds& placed() const { return placed_; }
   int Scale(int value) const { return forms::ScaleToDpi(value, host_.dpi); }
   ControlHost& host() const { return host_; }
 
