@@ -41,16 +41,21 @@ constexpr Layout kRunning{.group1_width = 241,
 constexpr int kDesignFrameWidth = 10;
 constexpr int kDesignFrameHeight = 29;
 
+// The group that leaves goes before the box and the window shrink or grow, the group that
+// comes only after: under Wine every change to the size of a window costs a round trip to the
+// server for each window shown inside it, and the switch at Start delayed the first key.
 void Apply(TYandor& form, const Layout& layout) {
-  form.GroupBox1.SetWidth(layout.group1_width);
-  form.GroupBox1.SetHeight(layout.group1_height);
+  const bool running = layout.group2_left == kOutOfView;
+  forms::GroupBox& leaving = running ? form.GroupBox2 : form.GroupBox3;
+  forms::GroupBox& coming = running ? form.GroupBox3 : form.GroupBox2;
+  leaving.SetLeft(kOutOfView);
+  form.GroupBox1.SetSize(layout.group1_width, layout.group1_height);
   form.Form.SetClientSize(layout.window_outer_width - kDesignFrameWidth,
                           layout.window_outer_height - kDesignFrameHeight);
   form.Button1.SetTop(layout.button1_top);
   form.Button1.SetWidth(layout.button1_width);
   form.Label9.SetTop(layout.label9_top);
-  form.GroupBox2.SetLeft(layout.group2_left);
-  form.GroupBox3.SetLeft(layout.group3_left);
+  coming.SetLeft(running ? layout.group3_left : layout.group2_left);
 }
 
 }  // namespace

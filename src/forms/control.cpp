@@ -37,6 +37,9 @@ void Control::SetWidth(int width) {
 void Control::SetHeight(int height) {
   SetBounds({bounds().left, bounds().top, bounds().width, height});
 }
+void Control::SetSize(int width, int height) {
+  SetBounds({bounds().left, bounds().top, width, height});
+}
 
 void Control::SetText(const std::u16string& text) {
   if (design_.text == text) return;

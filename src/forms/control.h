@@ -73,6 +73,8 @@ class Control {
   void SetTop(int top);
   void SetWidth(int width);
   void SetHeight(int height);
+  // Both in one change: each change moves the window, and one that holds others moves them all.
+  void SetSize(int width, int height);
 
   const std::u16string& text() const { return design_.text; }
   // Virtual so an edit can raise its change event for texts the program sets.

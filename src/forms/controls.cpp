@@ -4,10 +4,7 @@
 
 namespace forms {
 
-void Window::SetClientSize(int width, int height) {
-  SetWidth(width);
-  SetHeight(height);
-}
+void Window::SetClientSize(int width, int height) { SetSize(width, height); }
 
 void Label::SetText(const std::u16string& text) {
   if (text == this->text()) return;

@@ -82,6 +82,10 @@ void ControlWindow::PropertyChanged(forms::Control&, forms::Property property) {
 }
 
 void ControlWindow::Place() {
+  // A window leaving the view is hidden before it moves, one entering it moves before it
+  // shows: under Wine each move of a window costs a round trip to the server for every window
+  // shown inside it.
+  if (!forms::InView(control_)) ShowAsInView();
   MoveIfChanged();
   ShowAsInView();
 }
