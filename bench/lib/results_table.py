@@ -26,6 +26,10 @@ DRIFT_MOST_MS = 0.5
 CROWD_FACTOR = 1.2  # of the same wait without the crowd
 MENU_ABOVE_TICK_MS = 2.0
 STARTUP_FACTOR = 1.1  # of the floor with the same controls
+WAIT_BAR_FACTOR = 1.5  # a run shown, of the floor with only the wait bar, CPU and wake-ups
+KEY_COST_FACTOR = 1.3  # a run in the tray, of the probe on the program's path at the same wait
+KEY_COST_WAIT = 10
+KEYS_PER_SECOND = 1000 / KEY_COST_WAIT
 RESIDENT_FACTOR = 1.05
 EXE_MOST_KIB = 512
 REFRESH_MOST_MS = 50
@@ -215,54 +219,70 @@ def key_timing_section(table):
 
 def crowd_section(table):
     windows = table.get("crowd_windows")
-    condition = f", {windows:.0f} windows" if windows else ", crowded"
     rows = []
     summary = {"program": [], "probe": []}
-    for wait in CROWD_WAITS:
-        probe, path = probe_rows(table, "crowd_", wait, condition)
-        calm_path = series(table, "path", wait)
-        if path and calm_path:
-            summary["probe"].append(ratio(path["p99_ms"], calm_path["p99_ms"]))
-            row = list(probe[-1])
-            row[1] = (f"p99 {ratio(path['p99_ms'], calm_path['p99_ms']):.2f}× that without the "
-                      "crowd; " + row[1])
-            probe[-1] = tuple(row)
-        rows += probe
-        for name, words in STATES:
-            label = f"Keys every {wait} ms, {words}{condition}"
-            keys = series(table, f"crowd_{name}", wait)
-            calm = series(table, name, wait)
-            goal = f"p99 ≤ {CROWD_FACTOR}× the same without the crowd"
-            if not keys:
-                rows.append(not_measured(label, goal))
-                continue
-            if not calm:
-                rows.append((label, series_text(keys, "keys"), goal, "—"))
-                continue
-            limit = CROWD_FACTOR * calm["p99_ms"]
-            change = ratio(keys["p99_ms"], calm["p99_ms"])
-            ok = keys["p99_ms"] <= limit
-            summary["program"].append(change)
-            rows.append((label, f"p99 **{change:.2f}×** that without the crowd; "
-                         + series_text(keys, "keys"),
-                         f"p99 ≤ {limit:.2f} ms ({CROWD_FACTOR}× {ms(calm['p99_ms'])})",
-                         verdict(ok)))
-            if not ok:
-                why = ""
-                if path and calm_path:
-                    probe_change = ratio(path["p99_ms"], calm_path["p99_ms"])
-                    why = (f"; the probe on the same path went from {ms(calm_path['p99_ms'])} to "
-                           f"{ms(path['p99_ms'])} ({probe_change:.2f}×), what the lookup among the "
-                           "crowd costs each key on this path"
-                           + (f", so {CROWD_FACTOR}× was out of reach this run"
-                              if probe_change > CROWD_FACTOR else "")
-                           + f"; the program's p99 is {ratio(keys['p99_ms'], path['p99_ms']):.2f}× "
-                           "the probe's there")
-                table.miss(f"{label}: p99 {ms(keys['p99_ms'])} against {ms(limit)}{why}.")
+    for prefix, judged in (("crowd_", True), ("crowd_dense_", False)):
+        clients = table.get(f"{prefix}clients")
+        condition = (f", {windows:.0f} windows, {clients:.0f} of them game clients"
+                     if windows and clients is not None else ", crowded")
+        for wait in CROWD_WAITS:
+            rows += crowd_rows(table, prefix, wait, condition, summary if judged else None)
     table.section("Key timing on a crowded desktop", rows,
-                  "The same runs with bench/window_crowd's hidden top-level windows open (every "
-                  "tenth of the game's class), against the same waits without them above.")
+                  "The same runs with bench/window_crowd's hidden top-level windows open, against "
+                  "the same waits without them above: first a player's desktop (a few game "
+                  "clients among many windows), judged; then one with every tenth window a game "
+                  "client, reported.")
     return summary
+
+
+def crowd_rows(table, prefix, wait, condition, summary):
+    """The path probe and the program at one wait in one crowd; judged when given a summary."""
+    rows = []
+    probe, path = probe_rows(table, prefix, wait, condition)
+    calm_path = series(table, "path", wait)
+    if path and calm_path:
+        if summary is not None:
+            summary["probe"].append(ratio(path["p99_ms"], calm_path["p99_ms"]))
+        row = list(probe[-1])
+        row[1] = (f"p99 {ratio(path['p99_ms'], calm_path['p99_ms']):.2f}× that without the "
+                  "crowd; " + row[1])
+        probe[-1] = tuple(row)
+    rows += probe
+    for name, words in STATES:
+        label = f"Keys every {wait} ms, {words}{condition}"
+        keys = series(table, f"{prefix}{name}", wait)
+        calm = series(table, name, wait)
+        goal = (f"p99 ≤ {CROWD_FACTOR}× the same without the crowd" if summary is not None
+                else "— (reported)")
+        if not keys:
+            rows.append(not_measured(label, goal))
+            continue
+        if not calm:
+            rows.append((label, series_text(keys, "keys"), goal, "—"))
+            continue
+        change = ratio(keys["p99_ms"], calm["p99_ms"])
+        text = f"p99 **{change:.2f}×** that without the crowd; " + series_text(keys, "keys")
+        if summary is None:
+            rows.append((label, text, goal, "—"))
+            continue
+        limit = CROWD_FACTOR * calm["p99_ms"]
+        ok = keys["p99_ms"] <= limit
+        summary["program"].append(change)
+        rows.append((label, text, f"p99 ≤ {limit:.2f} ms ({CROWD_FACTOR}× {ms(calm['p99_ms'])})",
+                     verdict(ok)))
+        if not ok:
+            why = ""
+            if path and calm_path:
+                probe_change = ratio(path["p99_ms"], calm_path["p99_ms"])
+                why = (f"; the probe on the same path went from {ms(calm_path['p99_ms'])} to "
+                       f"{ms(path['p99_ms'])} ({probe_change:.2f}×), what the lookup among the "
+                       "crowd costs each key on this path"
+                       + (f", so {CROWD_FACTOR}× was out of reach this run"
+                          if probe_change > CROWD_FACTOR else "")
+                       + f"; the program's p99 is {ratio(keys['p99_ms'], path['p99_ms']):.2f}× "
+                       "the probe's there")
+            table.miss(f"{label}: p99 {ms(keys['p99_ms'])} against {ms(limit)}{why}.")
+    return rows
 
 
 def menu_section(table, crowd_changes):
@@ -304,7 +324,8 @@ def menu_section(table, crowd_changes):
     parts = []
     if crowd_changes["program"]:
         changes = crowd_changes["program"]
-        parts.append(f"with 1000 windows open the program's p99 is "
+        parts.append(f"with 1000 windows open, {table.get('crowd_clients') or 0:.0f} of them "
+                     "game clients, the program's p99 is "
                      f"{min(changes):.2f}–{max(changes):.2f}× that without "
                      f"(goal ≤ {CROWD_FACTOR}×)")
         if crowd_changes["probe"]:
@@ -381,17 +402,51 @@ def cpu_section(table):
                   if name != "baseline" and baseline.ok else "")
         rows.append((label, cpu_text(phase, name) + versus, "—", "—"))
 
+    wait_bar = Phase(table, "idle-wait_bar")
+    label = ("Floor with only the wait bar and its label, set every 40 ms as a run at 500 ms "
+             "sets them (reference)")
+    rows.append((label, cpu_text(wait_bar, "wait_bar_window") +
+                 (f" = {ratio(wait_bar.rate, baseline.rate):.2f}× baseline" if baseline.ok else ""),
+                 "—", "—") if wait_bar.ok else not_measured(label, "—"))
+    probes = {kind: Phase(table, f"probe-{kind}-{KEY_COST_WAIT}") for kind in ("bare", "path")}
+    for kind, words in (("bare", "bare"), ("path", "on the program's path")):
+        label = f"Probe {words}, every {KEY_COST_WAIT} ms (reference)"
+        phase = probes[kind]
+        rows.append((label, cpu_text(phase, "timer_probe") + per_key_text(phase), "—", "—")
+                    if phase.ok else not_measured(label, "—"))
+    if probes["bare"].ok and probes["path"].ok:
+        bare, path = probes["bare"], probes["path"]
+        rows.append((f"What the path adds to each key, every {KEY_COST_WAIT} ms (window lookup, "
+                     "post, delivery)",
+                     f"{(path.rate - bare.rate) / KEYS_PER_SECOND * 1000:.1f} µs CPU and "
+                     f"{(path.wakeups / path.seconds - bare.wakeups / bare.seconds) / KEYS_PER_SECOND:.1f} "
+                     "wake-ups of its own per key", "— (the path probe against the bare one)", "—"))
+
     program_phases = [
-        ("idle-settings", "Idle CPU, settings layout (program + wineserver)", 1.1),
-        ("idle-tray", "Idle CPU, hidden in the tray", 1.1),
-        ("run-shown-500", "CPU during a run, shown, wait 500 ms", 10),
-        ("run-tray-500", "CPU during a run, hidden in the tray, wait 500 ms", 1.5),
-        ("run-tray-10", "CPU during a run, hidden in the tray, wait 10 ms", None),
+        ("idle-settings", "Idle CPU, settings layout (program + wineserver)", 1.1, None),
+        ("idle-tray", "Idle CPU, hidden in the tray", 1.1, None),
+        ("run-shown-500", "CPU during a run, shown, wait 500 ms", WAIT_BAR_FACTOR, wait_bar),
+        ("run-tray-500", "CPU during a run, hidden in the tray, wait 500 ms", 1.5, None),
+        (f"run-tray-{KEY_COST_WAIT}", f"CPU during a run, hidden in the tray, wait {KEY_COST_WAIT} ms",
+         KEY_COST_FACTOR, probes["path"]),
     ]
     verdicts = {}
-    for name, label, factor in program_phases:
-        goal = f"≤ {factor}× baseline" if factor else "— (reported)"
+    for name, label, factor, reference in program_phases:
         phase = Phase(table, name)
+        if reference is not None:
+            words = ("the wait bar's floor" if reference is wait_bar
+                     else "the probe on the program's path")
+            goal = f"≤ {factor}× {words}, in CPU and in wake-ups"
+            if not phase.ok or not reference.ok:
+                rows.append(not_measured(label, goal))
+                continue
+            text, met = judge_against_reference(table, label, phase, reference, factor, words)
+            if baseline.ok:
+                text += f"; {ratio(phase.rate, baseline.rate):.2f}× baseline"
+            verdicts[name] = (phase, met)
+            rows.append((label, text, goal, met))
+            continue
+        goal = f"≤ {factor}× baseline"
         if not phase.ok or not baseline.ok:
             rows.append(not_measured(label, goal))
             continue
@@ -414,6 +469,30 @@ def cpu_section(table):
                   "background's spread was tried again and its tries counted together. Wake-ups: "
                   "how often the process's own threads were put on a CPU.")
     return verdicts
+
+
+def per_key_text(phase):
+    keys = KEYS_PER_SECOND
+    return (f"; per wake-up {phase.rate / keys * 1000:.1f} µs CPU, "
+            f"{phase.wakeups / phase.seconds / keys:.1f} wake-ups of its own")
+
+
+def judge_against_reference(table, label, phase, reference, factor, words):
+    """A run against the yardstick doing only what it must: CPU and own wake-ups per second."""
+    cpu = ratio(phase.rate, reference.rate)
+    wakeups = ratio(phase.wakeups / phase.seconds, reference.wakeups / reference.seconds)
+    text = (cpu_text(phase, "program") + f" = **{cpu:.2f}×** {words} in CPU, "
+            f"**{wakeups:.2f}×** in wake-ups")
+    if reference.name.startswith("probe-"):
+        text += per_key_text(phase)
+    missed = [what for what, r in (("CPU", cpu), ("wake-ups", wakeups)) if r > factor]
+    if missed:
+        table.miss(f"{label}: {cpu:.2f}× {words} in CPU ({phase.rate:.3f} against "
+                   f"{reference.rate:.3f} ms/s) and {wakeups:.2f}× in wake-ups "
+                   f"({phase.wakeups / phase.seconds:.0f} against "
+                   f"{reference.wakeups / reference.seconds:.0f} a second), goal {factor}×.")
+        return text, f"{NOT_MET} ({', '.join(missed)})"
+    return text, MET
 
 
 def cpu_text(phase, who):

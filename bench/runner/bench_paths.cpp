@@ -25,6 +25,8 @@ std::wstring FloorExe() { return WindowsPath(BENCH_FLOOR_EXE); }
 
 std::wstring ControlsFloorExe() { return WindowsPath(BENCH_CONTROLS_FLOOR_EXE); }
 
+std::wstring WaitBarExe() { return WindowsPath(BENCH_WAIT_BAR_EXE); }
+
 std::wstring TimerProbeExe() { return WindowsPath(BENCH_TIMER_PROBE_EXE); }
 
 std::wstring BusyLoopExe() { return WindowsPath(BENCH_BUSY_LOOP_EXE); }

@@ -8,6 +8,7 @@ namespace bench {
 std::wstring BaselineExe();
 std::wstring FloorExe();
 std::wstring ControlsFloorExe();
+std::wstring WaitBarExe();
 std::wstring TimerProbeExe();
 std::wstring BusyLoopExe();
 std::wstring WindowCrowdExe();

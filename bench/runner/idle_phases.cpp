@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "another_try.h"
+#include "bench_paths.h"
 #include "child_process.h"
 #include "fake_client.h"
 #include "messages.h"
@@ -13,6 +14,8 @@
 #include "program.h"
 #include "program_controls.h"
 #include "report.h"
+#include "shared_files.h"
+#include "text.h"
 #include "top_windows.h"
 #include "window_facts.h"
 
@@ -25,6 +28,8 @@ constexpr char kProgramProcess[] = "MorvekYandor.exe";
 // Tells the script to sample the wineserver alone.
 constexpr char kWineserverOnly[] = "-";
 constexpr char kClientTitle[] = "Morvek Bench Idle";
+constexpr char kProbeProcess[] = "timer_probe.exe";
+constexpr char kProbeClientTitle[] = "Morvek Bench Idle Probe";
 // Longer than any count the run could reach in the phase.
 constexpr int kLongCount = 9999999;
 
@@ -82,6 +87,26 @@ void RunProgramIdlePhases(std::chrono::seconds each) {
   Attempt("run-tray-500", [&] { SampleRun(controls, "run-tray-500", 500, each); });
   Attempt("run-tray-10", [&] { SampleRun(controls, "run-tray-10", 10, each); });
   MarkMemory("program", kProgramProcess);
+}
+
+void RunProbePhases(int wait_ms, std::chrono::seconds each) {
+  // Enough wake-ups to outlast the settling and the phase; ended when sampled.
+  const auto wakeups = (each + 10s) / std::chrono::milliseconds(wait_ms);
+  const std::wstring count = std::to_wstring(wakeups);
+  const std::wstring wait = std::to_wstring(wait_ms);
+  const std::wstring out_path = e2e::NewTempLogPath(L"timer_probe");
+  {
+    e2e::Process probe(TimerProbeExe(), {wait, count, out_path});
+    Settle();
+    SamplePhase("probe-bare-" + std::to_string(wait_ms), kProbeProcess, each);
+  }
+  {
+    e2e::FakeClient client(kProbeClientTitle);
+    e2e::Process probe(TimerProbeExe(), {wait, count, out_path, e2e::Wide(kProbeClientTitle)});
+    Settle();
+    SamplePhase("probe-path-" + std::to_string(wait_ms), kProbeProcess, each);
+  }
+  DeleteFileW(out_path.c_str());
 }
 
 void RunYardstickIdlePhase(const Yardstick& yardstick, std::chrono::seconds length) {

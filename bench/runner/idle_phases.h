@@ -14,6 +14,9 @@ namespace bench {
 void RunBackgroundPhases(int slices, std::chrono::seconds each);
 // A yardstick window, idle for as long, then its memory mark.
 void RunYardstickIdlePhase(const Yardstick& yardstick, std::chrono::seconds length);
+// The timer probe waking every `wait_ms`, bare, then sending a key at each wake-up on the
+// program's path: what a key costs the platform, and what its lookup and post add.
+void RunProbePhases(int wait_ms, std::chrono::seconds each);
 // One program instance through its states: the settings layout, a run at 500 ms on screen,
 // hidden in the tray after the run is stopped, and runs at 500 and 10 ms in the tray. Ends with
 // a memory mark for the whole lifetime.

@@ -64,7 +64,13 @@ constexpr TimingCase kBusyCase = {50, 400};
 // window timer's tick would be (10).
 constexpr TimingCase kCrowdCases[] = {{1, 1000}, {10, 1000}};
 constexpr int kCrowdWindows = 1000;
+// What a player has open beside the crowd: a few clients. The crowd of every tenth a client is
+// kept beside it, reported: each lookup that walks the clients shows there.
+constexpr int kCrowdClients = 3;
+constexpr int kDenseCrowdClients = 100;
 constexpr TimingCase kMenuCase = {50, 1000};
+// The wait of the program's run in the tray whose CPU is set against the probes'.
+constexpr int kKeyCostWaitMs = 10;
 
 enum class BareProbe { kMeasured, kLeftOut };
 
@@ -104,9 +110,13 @@ void MeasureKeyTimingsUnderLoad() {
 }
 
 void MeasureKeyTimingsInACrowd() {
-  const bench::WindowCrowd crowd(kCrowdWindows);
   bench::Result("crowd_windows", kCrowdWindows);
-  for (const TimingCase c : kCrowdCases) MeasureTimingAt("crowd_", c, BareProbe::kLeftOut);
+  for (const auto& [prefix, clients] :
+       {std::pair{"crowd_", kCrowdClients}, std::pair{"crowd_dense_", kDenseCrowdClients}}) {
+    const bench::WindowCrowd crowd(kCrowdWindows, clients);
+    bench::Result(std::string(prefix) + "clients", clients);
+    for (const TimingCase c : kCrowdCases) MeasureTimingAt(prefix, c, BareProbe::kLeftOut);
+  }
 }
 
 void MeasureKeyTimingInMenu() {
@@ -169,10 +179,13 @@ void MeasureDiscoveries() {
 void MeasureIdlePhases(std::chrono::seconds each) {
   bench::RunBackgroundPhases(3, each / 3);
   for (const bench::Yardstick& yardstick :
-       {bench::BaselineYardstick(), bench::FloorYardstick(), bench::ControlsFloorYardstick()}) {
+       {bench::BaselineYardstick(), bench::FloorYardstick(), bench::ControlsFloorYardstick(),
+        bench::WaitBarYardstick()}) {
     bench::RunYardstickIdlePhase(yardstick, each);
   }
   bench::RunProgramIdlePhases(each);
+  // Beside the program's run in the tray at the same wait, which is all keys.
+  bench::RunProbePhases(kKeyCostWaitMs, each);
 }
 
 }  // namespace

@@ -28,13 +28,15 @@ class ReadyEvent {
 
 }  // namespace
 
-WindowCrowd::WindowCrowd(int windows) {
+WindowCrowd::WindowCrowd(int windows, int game_clients) {
+  if (game_clients < 0) game_clients = windows / 10;
   static int crowds = 0;
   const std::wstring event_name = L"MorvekBenchCrowd-" + std::to_wstring(GetCurrentProcessId()) +
                                   L"-" + std::to_wstring(++crowds);
   const ReadyEvent ready(event_name);
   process_ = std::make_unique<e2e::Process>(
-      WindowCrowdExe(), std::vector<std::wstring>{std::to_wstring(windows), event_name});
+      WindowCrowdExe(), std::vector<std::wstring>{std::to_wstring(windows), event_name,
+                                                  std::to_wstring(game_clients)});
   if (!ready.Wait(60000)) throw std::runtime_error("the window crowd did not get ready");
 }
 

@@ -14,4 +14,8 @@ Yardstick ControlsFloorYardstick() {
   return {"controls_floor", ControlsFloorExe(), "MorvekBenchControlsFloor", "controls_floor.exe"};
 }
 
+Yardstick WaitBarYardstick() {
+  return {"wait_bar", WaitBarExe(), "MorvekBenchWaitBar", "wait_bar_window.exe"};
+}
+
 }  // namespace bench

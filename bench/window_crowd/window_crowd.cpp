@@ -1,8 +1,8 @@
-// A crowded desktop for timing the game-window list: N hidden top-level windows, every tenth of
-// the game's class, all titled. Sets the named event once every window exists, then waits to be
-// ended.
+// A crowded desktop for timing the game-window list: COUNT hidden top-level windows, CLIENTS of
+// them of the game's class, spread evenly, all titled. Sets the named event once every window
+// exists, then waits to be ended.
 //
-//   window_crowd COUNT READY_EVENT_NAME
+//   window_crowd COUNT READY_EVENT_NAME CLIENTS
 
 #include <windows.h>
 // After windows.h, which it needs.
@@ -32,18 +32,22 @@ bool Register(HINSTANCE instance, const wchar_t* name) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   int argument_count = 0;
   wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &argument_count);
-  if (!arguments || argument_count != 3) return kBadArguments;
+  if (!arguments || argument_count != 4) return kBadArguments;
   const long count = std::wcstol(arguments[1], nullptr, 10);
+  const long clients = std::wcstol(arguments[3], nullptr, 10);
   HANDLE ready = OpenEventW(EVENT_MODIFY_STATE, FALSE, arguments[2]);
   LocalFree(arguments);
-  if (count <= 0 || !ready) return kBadArguments;
+  if (count <= 0 || clients < 0 || clients > count || !ready) return kBadArguments;
   if (!Register(instance, kGameClass) || !Register(instance, kOtherClass)) return kNoWindow;
 
   // Hidden: the list walks every top-level window whether shown or not, and hidden ones cost
   // the desktop no drawing.
-  for (long i = 0; i < count; ++i) {
+  for (long i = 0, made_clients = 0; i < count; ++i) {
     const std::wstring title = L"Kalabalık " + std::to_wstring(i);
-    if (!CreateWindowExW(WS_EX_TOOLWINDOW, i % 10 == 0 ? kGameClass : kOtherClass, title.c_str(),
+    // The first window is a client, then one wherever the even spread has reached the next.
+    const bool client = made_clients < clients && made_clients * count <= i * clients;
+    if (client) ++made_clients;
+    if (!CreateWindowExW(WS_EX_TOOLWINDOW, client ? kGameClass : kOtherClass, title.c_str(),
                          WS_POPUP, -200, -200, 1, 1, nullptr, nullptr, instance, nullptr)) {
       return kNoWindow;
     }
