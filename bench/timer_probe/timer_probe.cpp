@@ -26,8 +26,10 @@
 
 namespace {
 
-// A wake-up later than this and than one wait is a stall (src/run/repeat_run.cpp).
-constexpr long kStallMinMs = 50;
+// The program's schedule (src/run/repeat_run.cpp): a wake-up later than one wait and than
+// kStallMinUs is a stall; lateness up to kTimerRoundingUs is the timer's own rounding.
+constexpr LONGLONG kStallMinUs = 50'000;
+constexpr LONGLONG kTimerRoundingUs = 2'000;
 // Windows 10 1803 and later; the headers of this toolchain do not name it yet.
 constexpr DWORD kHighResolutionTimer = 0x00000002;
 
@@ -111,20 +113,29 @@ int wmain(int argc, wchar_t** argv) {
   // Stamped first and written after: file output between wake-ups would be measured too.
   std::vector<LONGLONG> stamps;
   stamps.reserve(static_cast<std::size_t>(wakeups));
-  const LONGLONG stall_ticks = std::max(wait_ms, kStallMinMs) * ticks_per_second / 1000;
+  const auto ticks_of_us = [&](LONGLONG us) { return us * ticks_per_second / 1'000'000; };
+  const LONGLONG wait_ticks = ticks_of_us(wait_ms * 1000LL);
+  const LONGLONG rounding_ticks = ticks_of_us(kTimerRoundingUs);
+  // Below twice the rounding, half a wait is shorter than the timer can wait: lateness beyond
+  // the rounding restarts the schedule, as it could never be caught up.
+  const bool cannot_catch_up = wait_ms * 1000LL / 2 < kTimerRoundingUs;
+  const LONGLONG stall_ticks =
+      std::max(wait_ticks, cannot_catch_up ? rounding_ticks : ticks_of_us(kStallMinUs));
   LONGLONG origin = Ticks();
+  LONGLONG earliest = origin;
   for (long k = 1; static_cast<long>(stamps.size()) < wakeups; ++k) {
     const LONGLONG due = origin + k * wait_ms * ticks_per_second / 1000;
-    SleepUntil(timer, due, ticks_per_second);
+    SleepUntil(timer, std::max(due, earliest), ticks_per_second);
     const LONGLONG now = Ticks();
     stamps.push_back(now);
     if (keys) keys->Send();
-    // The program's rule: lateness up to one wait (and at least kStallMinMs) is caught up; a
-    // longer stall restarts the schedule from here instead of ending in a burst of wake-ups.
+    // The program's rules: a longer stall restarts the schedule from here instead of ending in
+    // a burst of wake-ups; lateness beyond the rounding is caught up at twice the pace at most.
     if (now - due > stall_ticks) {
       origin = now;
       k = 0;
     }
+    earliest = now - due > rounding_ticks ? now + wait_ticks / 2 : 0;
   }
   CloseHandle(timer.handle);
 
