@@ -52,7 +52,8 @@ TEST_F(RunFailuresTest, EachEpisodeIsToldAgain) {
     desktop.Close(game);
     timers.AdvanceMs(100);
     game = OpenClient(u"A");
-    timers.AdvanceMs(100);
+    // Steady again, and the return's notice has had its turn.
+    timers.AdvanceMs(run::kKeysSteadyMs + app::kNoticeHoldMs);
   }
   EXPECT_EQ(NoticesTitled(u"Dikkat!"), 3u);
   EXPECT_EQ(NoticesTitled(u"Morvek Yandor"), 3u);
@@ -62,6 +63,7 @@ struct CloseCase {
   const char* name;
   bool window_there;  // found, but its queue refuses the request
   std::u16string_view status;
+  std::u16string_view notice;
 };
 
 class CloseFailureTest : public RunFailuresTest, public ::testing::WithParamInterface<CloseCase> {};
@@ -70,26 +72,28 @@ TEST_P(CloseFailureTest, SaysWhetherTheWindowWasMissingOrRefusedTheRequest) {
   app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton4);
   timers.AdvanceMs(200);
   if (GetParam().window_there) {
-    desktop.Window(game).refuses_posts = true;
+    desktop.Window(game).posts = platform::PostOutcome::NotAnswering;
   } else {
     desktop.Close(game);
   }
   timers.AdvanceMs(100);
   ASSERT_FALSE(Running());
   EXPECT_EQ(f.Label9.text(), GetParam().status);
+  timers.AdvanceMs(app::kNoticeHoldMs);
   ASSERT_FALSE(shell.notices.empty());
-  EXPECT_EQ(shell.notices.back().title, u"Dikkat!");
-  EXPECT_EQ(u"Sistem Mesajı : " + shell.notices.back().text, GetParam().status);
+  EXPECT_EQ(shell.notices.back(), (Notice{u"Dikkat!", std::u16string(GetParam().notice)}));
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - oyun kapatılamadı");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloseFailureTest,
     ::testing::Values(CloseCase{"WindowGone", false,
-                                u"Sistem Mesajı : A isimli pencere bulunamadı, oyun kapatılamadı."},
+                                u"Sistem Mesajı : A isimli pencere bulunamadı, oyun kapatılamadı.",
+                                u"A isimli pencere bulunamadı, oyun kapatılamadı."},
                       CloseCase{
                           "RequestRefused", true,
-                          u"Sistem Mesajı : A isimli pencereye kapanma isteği gönderilemedi."}),
+                          u"Sistem Mesajı : A isimli pencereye kapanma isteği gönderilemedi.",
+                          u"A isimli pencereye kapanma isteği gönderilemedi, oyun açık kaldı."}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct LongTitleCase {
@@ -157,8 +161,8 @@ TEST_P(DelayedShutdownPromiseTest, IsMadeOnlyWhileTheShutdownIsAhead) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DelayedShutdownPromiseTest,
     ::testing::Values(
-        PromiseCase{"StillAhead", 3, true, u"Sistem Mesajı : Tekrar bitti, kapatılacak."},
-        PromiseCase{"AlreadyStarted", 2, true, u"Sistem Mesajı : Bilgisayar kapatılıyor."},
+        PromiseCase{"StillAhead", 3, true, u"Sistem Mesajı : Bilgisayar kapatılacak."},
+        PromiseCase{"AlreadyStarted", 2, true, u"Sistem Mesajı : Yandor Başlatıldı."},
         PromiseCase{"AlreadyFailed", 2, false, u"Sistem Mesajı : Bilgisayar kapatılamadı."}),
     [](const auto& test) { return std::string(test.param.name); });
 
