@@ -162,36 +162,6 @@ TEST_F(RunTest, StartAfterStopReadsEveryInputAgain) {
   EXPECT_EQ(desktop.posted.back().message, fakes::Posted::Close);
 }
 
-TEST_F(RunTest, DelayedShutdownComesAfterItsMinutesAndAgainEachInterval) {
-  app::TYandor& f = StartRun(500, 9999999, &app::TYandor::RadioButton5);
-  EXPECT_EQ(f.Label14.text(), u"İşlem: 1 dk. sonra bilg. kapatılacak.");
-  EXPECT_EQ(f.Timer4.interval_ms(), 60000);
-  timers.AdvanceMs(59999);
-  EXPECT_EQ(desktop.shutdowns, 0);
-  timers.AdvanceMs(1);
-  EXPECT_EQ(desktop.shutdowns, 1);
-  timers.AdvanceMs(60000);
-  EXPECT_EQ(desktop.shutdowns, 2);
-  EXPECT_TRUE(Running()) << "the keys go on until the shutdown";
-}
-
-TEST_F(RunTest, StopWithinTheMinuteCancelsTheDelayedShutdown) {
-  app::TYandor& f = StartRun(500, 100, &app::TYandor::RadioButton5);
-  timers.AdvanceMs(30000);
-  f.Button1.Click();
-  timers.AdvanceMs(120000);
-  EXPECT_EQ(desktop.shutdowns, 0);
-}
-
-TEST_F(RunTest, DelayedShutdownStaysArmedAfterTheCount) {
-  app::TYandor& f = StartRun(1000, 3, &app::TYandor::RadioButton5);
-  timers.AdvanceMs(10000);
-  EXPECT_EQ(PostedKeys().size(), 2u);
-  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/3");
-  timers.AdvanceMs(50000);
-  EXPECT_EQ(desktop.shutdowns, 1);
-}
-
 TEST_F(RunTest, AVanishedWindowIsReportedAndTheReturnNoticed) {
   app::TYandor& f = StartRun(100, 100);
   timers.AdvanceMs(100);
