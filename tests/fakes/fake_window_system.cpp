@@ -71,6 +71,7 @@ bool FakeWindowSystem::Post(platform::WindowHandle window, Posted message, int v
   if (found == nullptr || found->refuses_posts) return false;
   posted.push_back({window, message, virtual_key});
   posted_at_us.push_back(now_us);
+  if (events != nullptr) events->emplace_back(message == Posted::Close ? "close" : "key");
   return true;
 }
 

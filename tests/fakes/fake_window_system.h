@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/event_log.h"
 #include "platform/window_system.h"
 
 namespace fakes {
@@ -40,6 +41,7 @@ class FakeWindowSystem : public platform::WindowSystem {
   bool kept_awake = false;          // what the program last asked of the system's sleep
   std::int64_t now_us = 1'000'000;  // the simulated clock, in microseconds
   std::u16string decimal_separator = u",";
+  EventLog* events = nullptr;  // shared with other fakes where the order across them counts
 
   void EnumerateTopLevelWindows(std::u16string_view class_name,
                                 const std::function<void(platform::WindowHandle)>& visit) override;
