@@ -127,10 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"restore", "bring forward", "stop", "close"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
-class TickerAfterTheCountTest : public RunTest, public ::testing::WithParamInterface<Option> {};
+struct ShutdownCase {
+  const char* name;
+  Option option;
+};
+
+class TickerAfterTheCountTest : public RunTest,
+                                public ::testing::WithParamInterface<ShutdownCase> {};
 
 TEST_P(TickerAfterTheCountTest, RestsAcrossTheTrayAndBack) {
-  app::TYandor& f = StartRun(100, 3, GetParam());
+  app::TYandor& f = StartRun(100, 3, GetParam().option);
   app::Gizle1Click(f);
   timers.AdvanceMs(300);
   ASSERT_TRUE(Running()) << "a shutdown still waits";
@@ -140,7 +146,9 @@ TEST_P(TickerAfterTheCountTest, RestsAcrossTheTrayAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShutdownOptions, TickerAfterTheCountTest,
-                         ::testing::Values(&app::TYandor::RadioButton3,
-                                           &app::TYandor::RadioButton5));
+                         ::testing::Values(ShutdownCase{"ShutDown", &app::TYandor::RadioButton3},
+                                           ShutdownCase{"ShutDownLater",
+                                                        &app::TYandor::RadioButton5}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
