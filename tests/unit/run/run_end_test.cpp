@@ -104,16 +104,20 @@ class EndStepsTest : public RunTest, public ::testing::WithParamInterface<StepsC
 // The window is back and in front before the run stops, and the notice or the close request
 // comes last, when the player can already see the stopped run.
 TEST_P(EndStepsTest, BringsTheWindowBackThenStopsThenTellsOrClosesTheGame) {
-  app::TYandor& f = StartRun(100, 3, GetParam().option);
+  // Waits long enough that the Start notice's turn is over when the end comes: the end's notice
+  // is shown the moment it is asked for.
+  constexpr int kWaitMs = 3000;
+  static_assert(3 * kWaitMs > app::kNoticeHoldMs);
+  app::TYandor& f = StartRun(kWaitMs, 3, GetParam().option);
   app::Gizle1Click(f);
-  timers.AdvanceMs(250);
+  timers.AdvanceMs(3 * kWaitMs - 1);
   ASSERT_EQ(PostedKeys().size(), 2u);
   fakes::EventLog events;
   StopRecorder stop(events);
   f.Button1.BindPeer(&stop);
   shell.events = &events;
   desktop.events = &events;
-  timers.AdvanceMs(100);
+  timers.AdvanceMs(1);
   EXPECT_EQ(events, GetParam().steps);
 }
 
