@@ -169,6 +169,7 @@ TEST_F(RunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
 }
 
 struct MinutesCase {
+  const char* name;
   std::u16string_view typed;
   int interval_ms;
 };
@@ -190,8 +191,10 @@ TEST_P(DelayedShutdownTest, ArmsTheTypedMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Minutes, DelayedShutdownTest,
-                         ::testing::Values(MinutesCase{u"1", 60000}, MinutesCase{u"2", 120000},
-                                           MinutesCase{u"$A", 600000}));
+                         ::testing::Values(MinutesCase{"OneMinute", u"1", 60000},
+                                           MinutesCase{"TwoMinutes", u"2", 120000},
+                                           MinutesCase{"TenMinutesInHex", u"$A", 600000}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunTest, StopAfterTheCountCancelsTheDelayedShutdown) {
   app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton5);
