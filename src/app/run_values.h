@@ -14,7 +14,12 @@ enum EndActionCode : std::int32_t {
   ShutDownLater = 5,
 };
 
+// Set only by Start, Stop (and the close, which ends the run as Stop would) and the end of the
+// count; what runs and what is kept awake follows it.
+enum class RunPhase { Idle, KeysDue, AwaitingShutdown };
+
 struct RunValues {
+  RunPhase Phase = RunPhase::Idle;
   std::int32_t EndAction = 0;
   std::u16string ActionText;
   std::int32_t WaitMs = 0;
@@ -27,6 +32,7 @@ struct RunValues {
   std::int64_t TicksSinceOrigin = 0;
   // Failures of this run that the player was told of and that still last.
   bool KeysFailing = false;
+  std::int64_t KeyFailedAtMs = 0;  // the last key that failed
   bool ShutdownFailing = false;
   bool GameNotClosed = false;
   int ShutdownTries = 0;

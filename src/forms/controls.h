@@ -63,7 +63,14 @@ class Edit : public Control {
   // Raises OnChange once per actual change, whoever made it.
   void SetText(const std::u16string& text) override;
   void UserChangedText(const std::u16string& text);
+  // Marks the whole text, so that what the user types next replaces it.
+  void SelectAll();
+  // Whether the program marked the whole text since the text last changed.
+  bool whole_text_selected() const { return whole_text_selected_; }
   Event OnChange;
+
+ private:
+  bool whole_text_selected_ = false;
 };
 
 class ComboBox : public Control {
@@ -90,6 +97,8 @@ class ListBox : public Control {
   const std::vector<std::u16string>& items() const { return items_; }
   // The chosen entry, or nothing when no entry is chosen.
   const std::u16string* SelectedItem() const;
+  // The chosen entry's row, -1 for none.
+  int item_index() const { return SelectedItem() != nullptr ? item_index_ : -1; }
   void Clear();
   void AddRange(const std::vector<std::u16string>& items);
   void UserSelected(int index);

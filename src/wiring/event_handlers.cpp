@@ -4,6 +4,7 @@
 #include "app/tray.h"
 #include "app/yandor.h"
 #include "game_windows/window_list.h"
+#include "run/end_actions.h"
 #include "run/repeat_run.h"
 #include "run/wait_progress.h"
 #include "settings/end_action_choice.h"
@@ -42,6 +43,8 @@ void ConnectEventHandlers(app::TYandor& form) {
   f.Timer1.OnTimer = [&f] { run::Timer1Timer(f); };
   f.Timer3.OnTimer = [&f] { run::Timer3Timer(f); };
   f.Timer4.OnTimer = [&f] { run::Timer4Timer(f); };
+  f.NoticeTimer.OnTimer = [&f] { app::NoticeTimerTimer(f); };
+  f.ShutdownWatchTimer.OnTimer = [&f] { run::ShutdownWatchTimerTimer(f); };
 }
 
 }  // namespace wiring

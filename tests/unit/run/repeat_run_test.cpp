@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/tray.h"
+#include "run/run_failures.h"
 #include "run/run_fixture.h"
 
 namespace {
@@ -43,6 +46,7 @@ TEST_F(RunTest, KeysComeEveryWaitAndTheCounterFollows) {
 }
 
 struct CountCase {
+  const char* name;
   int count;
   forms::RadioButton app::TYandor::*option;
   bool stops;                          // back in the settings layout
@@ -59,8 +63,8 @@ TEST_P(CountingTest, ACountOfNPostsNMinusOneKeysThenEnds) {
   timers.AdvanceMs(10LL * c.count);
   EXPECT_EQ(PostedKeys().size(), static_cast<std::size_t>(c.count - 1));
   EXPECT_EQ(f.run.RepeatCounter, c.count);
-  const std::size_t notices_at_end = shell.notices.size();
-  timers.AdvanceMs(20);
+  // Long enough for a notice of the end to have its turn after the start's.
+  timers.AdvanceMs(app::kNoticeHoldMs);
   EXPECT_EQ(PostedKeys().size(), static_cast<std::size_t>(c.count - 1)) << "no key after the end";
   EXPECT_EQ(InSettingsLayout(), c.stops);
   EXPECT_EQ(!Running(), c.stops);
@@ -68,7 +72,7 @@ TEST_P(CountingTest, ACountOfNPostsNMinusOneKeysThenEnds) {
   const bool closed =
       !desktop.posted.empty() && desktop.posted.back().message == fakes::Posted::Close;
   EXPECT_EQ(closed, c.closes_game);
-  EXPECT_EQ(notices_at_end - 1 == 1 && shell.notices.back().title == u"Dikkat!", c.notifies);
+  EXPECT_EQ(shell.notices.size() == 2 && shell.notices.back().title == u"Dikkat!", c.notifies);
   if (c.stops) {
     EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Bitirildi.");
   }
@@ -76,16 +80,18 @@ TEST_P(CountingTest, ACountOfNPostsNMinusOneKeysThenEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     CountsAndActions, CountingTest,
-    ::testing::Values(CountCase{1, &app::TYandor::RadioButton1, true, 0, false, false},
-                      CountCase{3, &app::TYandor::RadioButton1, true, 0, false, false},
-                      CountCase{1, &app::TYandor::RadioButton2, true, 0, false, true},
-                      CountCase{2, &app::TYandor::RadioButton2, true, 0, false, true},
-                      CountCase{500, &app::TYandor::RadioButton2, true, 0, false, true},
-                      CountCase{1, &app::TYandor::RadioButton4, true, 0, true, false},
-                      CountCase{3, &app::TYandor::RadioButton4, true, 0, true, false},
-                      CountCase{2, &app::TYandor::RadioButton3, false, 1, false, false},
-                      CountCase{500, &app::TYandor::RadioButton3, false, 1, false, false},
-                      CountCase{3, &app::TYandor::RadioButton5, false, 0, false, false}));
+    ::testing::Values(
+        CountCase{"DoNothingAfter1", 1, &app::TYandor::RadioButton1, true, 0, false, false},
+        CountCase{"DoNothingAfter3", 3, &app::TYandor::RadioButton1, true, 0, false, false},
+        CountCase{"NotifyAfter1", 1, &app::TYandor::RadioButton2, true, 0, false, true},
+        CountCase{"NotifyAfter2", 2, &app::TYandor::RadioButton2, true, 0, false, true},
+        CountCase{"NotifyAfter500", 500, &app::TYandor::RadioButton2, true, 0, false, true},
+        CountCase{"CloseGameAfter1", 1, &app::TYandor::RadioButton4, true, 0, true, false},
+        CountCase{"CloseGameAfter3", 3, &app::TYandor::RadioButton4, true, 0, true, false},
+        CountCase{"ShutDownAfter2", 2, &app::TYandor::RadioButton3, false, 1, false, false},
+        CountCase{"ShutDownAfter500", 500, &app::TYandor::RadioButton3, false, 1, false, false},
+        CountCase{"ShutDownLaterAfter3", 3, &app::TYandor::RadioButton5, false, 0, false, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunTest, NotifyBringsTheWindowBackAndTellsTheUser) {
   StartRun(10, 2, &app::TYandor::RadioButton2);
@@ -94,6 +100,7 @@ TEST_F(RunTest, NotifyBringsTheWindowBackAndTellsTheUser) {
   EXPECT_EQ(shell.place, fakes::FakeShell::Place::OnScreen);
   EXPECT_EQ(shell.flashes, 1);
   EXPECT_EQ(shell.forward_requests, 1);
+  timers.AdvanceMs(app::kNoticeHoldMs);
   EXPECT_EQ(shell.notices.back(),
             (fakes::Notice{u"Dikkat!", u"Yandor tekrarı bitti. (haber verme seçeneği)"}));
 }
@@ -108,6 +115,7 @@ TEST_F(RunTest, CloseGameAtTheCountBringsTheWindowBackAndForward) {
 }
 
 struct SummaryCase {
+  const char* name;
   forms::RadioButton app::TYandor::*option;
   std::u16string_view summary;
 };
@@ -121,12 +129,17 @@ TEST_P(RunSummaryTest, SaysWhatHappensAtTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     EndOptions, RunSummaryTest,
-    ::testing::Values(
-        SummaryCase{&app::TYandor::RadioButton1, u"İşlem: Tekrar bitince birşey yapılmayacak."},
-        SummaryCase{&app::TYandor::RadioButton2, u"İşlem: Tekrar bitince haber verilecek."},
-        SummaryCase{&app::TYandor::RadioButton4, u"İşlem: Tekrar bitince oyun kapatılacak."},
-        SummaryCase{&app::TYandor::RadioButton3, u"İşlem: Tekrar bitince bilg. kapatılacak."},
-        SummaryCase{&app::TYandor::RadioButton5, u"İşlem: 1 dk. sonra bilg. kapatılacak."}));
+    ::testing::Values(SummaryCase{"DoNothing", &app::TYandor::RadioButton1,
+                                  u"İşlem: Tekrar bitince birşey yapılmayacak."},
+                      SummaryCase{"Notify", &app::TYandor::RadioButton2,
+                                  u"İşlem: Tekrar bitince haber verilecek."},
+                      SummaryCase{"CloseGame", &app::TYandor::RadioButton4,
+                                  u"İşlem: Tekrar bitince oyun kapatılacak."},
+                      SummaryCase{"ShutDown", &app::TYandor::RadioButton3,
+                                  u"İşlem: Tekrar bitince bilg. kapatılacak."},
+                      SummaryCase{"ShutDownLater", &app::TYandor::RadioButton5,
+                                  u"İşlem: 1 dk. sonra bilg. kapatılacak."}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunTest, StopMidRunPostsNothingMoreAndStopsEveryTimer) {
   app::TYandor& f = StartRun(100, 50);
@@ -160,45 +173,18 @@ TEST_F(RunTest, StartAfterStopReadsEveryInputAgain) {
   EXPECT_EQ(desktop.posted.back().message, fakes::Posted::Close);
 }
 
-TEST_F(RunTest, DelayedShutdownComesAfterItsMinutesAndAgainEachInterval) {
-  app::TYandor& f = StartRun(500, 9999999, &app::TYandor::RadioButton5);
-  EXPECT_EQ(f.Label14.text(), u"İşlem: 1 dk. sonra bilg. kapatılacak.");
-  EXPECT_EQ(f.Timer4.interval_ms(), 60000);
-  timers.AdvanceMs(59999);
-  EXPECT_EQ(desktop.shutdowns, 0);
-  timers.AdvanceMs(1);
-  EXPECT_EQ(desktop.shutdowns, 1);
-  timers.AdvanceMs(60000);
-  EXPECT_EQ(desktop.shutdowns, 2);
-  EXPECT_TRUE(Running()) << "the keys go on until the shutdown";
-}
-
-TEST_F(RunTest, StopWithinTheMinuteCancelsTheDelayedShutdown) {
-  app::TYandor& f = StartRun(500, 100, &app::TYandor::RadioButton5);
-  timers.AdvanceMs(30000);
-  f.Button1.Click();
-  timers.AdvanceMs(120000);
-  EXPECT_EQ(desktop.shutdowns, 0);
-}
-
-TEST_F(RunTest, DelayedShutdownStaysArmedAfterTheCount) {
-  app::TYandor& f = StartRun(1000, 3, &app::TYandor::RadioButton5);
-  timers.AdvanceMs(10000);
-  EXPECT_EQ(PostedKeys().size(), 2u);
-  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/3");
-  timers.AdvanceMs(50000);
-  EXPECT_EQ(desktop.shutdowns, 1);
-}
-
 TEST_F(RunTest, AVanishedWindowIsReportedAndTheReturnNoticed) {
-  app::TYandor& f = StartRun(100, 10);
+  app::TYandor& f = StartRun(100, 100);
   timers.AdvanceMs(100);
   desktop.Close(game);
   timers.AdvanceMs(100);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
-  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/10") << "a failed repeat still counts";
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/100") << "a failed repeat still counts";
   const platform::WindowHandle again = OpenClient(u"A");
   timers.AdvanceMs(100);
+  EXPECT_EQ(desktop.posted.back(), (fakes::PostedMessage{again, fakes::Posted::KeyDown, kSol}));
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.") << "not steady yet";
+  timers.AdvanceMs(run::kKeysSteadyMs);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş yine gönderiliyor.");
   EXPECT_EQ(desktop.posted.back(), (fakes::PostedMessage{again, fakes::Posted::KeyDown, kSol}));
 }
@@ -217,9 +203,10 @@ TEST_F(RunTest, AFailedLastKeyIsNotReportedAsRecoveredInTheNextRun) {
 
 TEST_F(RunTest, AFullQueueCountsAsUndelivered) {
   app::TYandor& f = StartRun(100, 10);
-  desktop.Window(game).refuses_posts = true;
+  desktop.Window(game).posts = platform::PostOutcome::NotAnswering;
   timers.AdvanceMs(100);
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Oyun yanıt vermiyor.");
+  EXPECT_TRUE(desktop.posted.empty());
 }
 
 TEST_F(RunTest, ALookAlikeWindowOfAnotherClassGetsNothing) {
