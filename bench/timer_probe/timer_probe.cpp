@@ -1,9 +1,10 @@
 // The platform's limit for a key every N ms: the barest loop that can aim wake-ups at
 // start + k × wait, a waitable timer waited on together with the message queue, as a program's
-// message loop would, under the program's rule for stalls. Given a game window's title, it also
-// sends a key at each wake-up the way the program does (src/platform/win32: the window looked up
-// by class and exact title, WM_KEYDOWN posted to it), so that the game client's stamps time the
-// probe and the program on the same path. Writes how it went to a file for the benchmark runner:
+// message loop would, under the program's schedule. Given a game window's title, it also sends a
+// key at each wake-up the way the program does (src/platform/win32: the window looked up by class
+// and exact title once, then checked before each key, WM_KEYDOWN posted to it), so that the game
+// client's stamps time the probe and the program on the same path. Writes how it went to a file for
+// the benchmark runner:
 //
 //   timer_probe WAIT_MS WAKEUPS OUT_PATH [GAME_TITLE]
 //
@@ -68,23 +69,36 @@ void SleepUntil(const Timer& timer, LONGLONG due, LONGLONG ticks_per_second) {
   }
 }
 
-// The program's own lookup and post, with the key it sends first in its list.
+// The program's own rule for the window of each key (src/game_windows/game_window_target.cpp)
+// and its post, with the key it sends first in its list: the window found once is kept while it
+// is a game client with the title; one that is not any more gets no key, and the next key looks
+// the title up again.
 class KeySender {
  public:
-  // Looks the window up once: the first lookup in a new process costs tens of milliseconds under
-  // Wine, which the program pays when it lists the windows, long before its first key.
-  explicit KeySender(const wchar_t* title) : title_(platform::FromWide(title)) {
-    game_windows::FindGameClient(system_, title_);
-  }
+  // Looked up before the first key, as the program has listed the windows long before it: the
+  // first lookup in a new process costs tens of milliseconds under Wine.
+  explicit KeySender(const wchar_t* title)
+      : title_(platform::FromWide(title)),
+        window_(game_windows::FindGameClient(system_, title_).value_or(0)) {}
   void Send() {
-    if (const auto game = game_windows::FindGameClient(system_, title_)) {
-      system_.PostKeyDown(*game, app::kKeyTable.front().code);
-    }
+    if (const auto game = WindowForKey()) system_.PostKeyDown(*game, app::kKeyTable.front().code);
   }
 
  private:
+  std::optional<platform::WindowHandle> WindowForKey() {
+    if (window_ == 0) {
+      const auto found = game_windows::FindGameClient(system_, title_);
+      window_ = found.value_or(0);
+      return found;
+    }
+    if (game_windows::IsGameClientTitled(system_, window_, title_)) return window_;
+    window_ = 0;
+    return std::nullopt;
+  }
+
   platform::Win32WindowSystem system_;
   std::u16string title_;
+  platform::WindowHandle window_;
 };
 
 }  // namespace
