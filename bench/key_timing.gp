@@ -22,7 +22,9 @@ colour(s) = s eq "probe" ? "gray50" : s eq "path" ? "black" : s eq "shown" ? "#1
 label(s) = s eq "probe" ? "bare probe" : s eq "path" ? "probe on the program's path" : \
   s eq "shown" ? "program, shown" : "program, in the tray"
 condition(p) = p eq "" ? "" : p eq "busy_" ? ", every core busy" : \
-  p eq "crowd_" ? ", 1000 windows open" : p eq "menu_" ? ", inside the tray menu" : ", " . p
+  p eq "crowd_" ? ", 1000 windows open, 3 game clients" : \
+  p eq "crowd_dense_" ? ", 1000 windows open, 100 game clients" : \
+  p eq "menu_" ? ", inside the tray menu" : ", " . p
 file_exists(f) = system("test -e '" . f . "' && echo 1 || echo 0") + 0
 
 set multiplot layout count,2 title \

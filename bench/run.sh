@@ -179,7 +179,7 @@ plot_rows=$(for file in "$data"/keys-*.dat; do
   prefix=${prefix%path}
   prefix=${prefix%shown}
   prefix=${prefix%hidden}
-  case $prefix in "") order=1 ;; busy_) order=4 ;; crowd_) order=2 ;; *) order=3 ;; esac
+  case $prefix in "") order=1 ;; busy_) order=5 ;; crowd_) order=2 ;; crowd_dense_) order=3 ;; *) order=4 ;; esac
   echo "$order ${name##*-} ${prefix:--}"
 done | sort -k1,1n -k2,2n -u | awk '{ printf "%s%s=%s", (NR > 1 ? " " : ""), $3, $2 }')
 if [[ -n $plot_rows ]]; then

@@ -23,6 +23,9 @@ STATES = [("shown", "shown"), ("hidden", "in the tray")]
 P99_FACTOR = 1.2  # of the probe on the same path
 P99_MOST_MS = 1.5
 DRIFT_MOST_MS = 0.5
+SHOWN_P99_FACTOR = 1.2  # of the same wait in the tray
+SHOWN_P999_FACTOR = 2.0
+FIRST_KEY_MOST_MS = 5.0
 CROWD_FACTOR = 1.2  # of the same wait without the crowd
 MENU_ABOVE_TICK_MS = 2.0
 STARTUP_FACTOR = 1.1  # of the floor with the same controls
@@ -157,8 +160,9 @@ def probe_rows(table, prefix, wait, condition):
     return rows, path
 
 
-def judge_against_probe(table, label, keys, path):
-    """Goal and verdict of a program row against the probe on the same path."""
+def judge_against_probe(table, label, keys, path, tray=None):
+    """Goal and verdict of a program row against the probe on the same path, and of a row on
+    screen against the same wait in the tray; every row's first key."""
     goal = (f"p99 ≤ {P99_FACTOR}× the path probe and ≤ {P99_MOST_MS} ms; "
             f"drift within ±{DRIFT_MOST_MS} ms")
     if not path:
@@ -179,6 +183,22 @@ def judge_against_probe(table, label, keys, path):
         missed.append("drift")
         table.miss(f"{label}: drift {keys['drift_ms']:+.2f} ms against ±{DRIFT_MOST_MS} ms; "
                    f"the probe on the same path drifted {path['drift_ms']:+.2f} ms.")
+    goal += f"; first key ≤ {FIRST_KEY_MOST_MS:.0f} ms late"
+    first = keys["first_delay_ms"]
+    if first is not None and first > FIRST_KEY_MOST_MS:
+        missed.append("first key")
+        table.miss(f"{label}: first key {ms(first, 1)} after one wait against "
+                   f"{ms(FIRST_KEY_MOST_MS, 0)}.")
+    if tray:
+        goal += (f"; p99 ≤ {ms(SHOWN_P99_FACTOR * tray['p99_ms'])} and p99.9 ≤ "
+                 f"{ms(SHOWN_P999_FACTOR * tray['p999_ms'])} ({SHOWN_P99_FACTOR}× and "
+                 f"{SHOWN_P999_FACTOR:.0f}× the tray's)")
+        for stat, factor, words in (("p99_ms", SHOWN_P99_FACTOR, "p99"),
+                                    ("p999_ms", SHOWN_P999_FACTOR, "p99.9")):
+            if keys[stat] > factor * tray[stat]:
+                missed.append(f"{words} against the tray")
+                table.miss(f"{label}: {words} {ms(keys[stat])} against {factor}× the tray's "
+                           f"{ms(tray[stat])}.")
     met = MET if not missed else f"{NOT_MET} ({', '.join(missed)})"
     return goal, met, not missed
 
@@ -189,13 +209,15 @@ def key_timing_section(table):
     for wait in WAITS:
         probe, path = probe_rows(table, "", wait, "")
         rows += probe
+        tray = series(table, "hidden", wait)
         for name, words in STATES:
             label = f"Keys every {wait} ms, {words}"
             keys = series(table, name, wait)
             if not keys:
                 rows.append(not_measured(label, "against the path probe"))
                 continue
-            goal, met, ok = judge_against_probe(table, label, keys, path)
+            goal, met, ok = judge_against_probe(table, label, keys, path,
+                                                tray if name == "shown" else None)
             rows.append((label, series_text(keys, "keys"), goal, met))
             if ok is not None:
                 judged.append((ok, keys, path, label))
@@ -211,10 +233,23 @@ def key_timing_section(table):
         table.headline.append(
             f"Key timing, waits 1–500 ms, shown and in the tray, against the probe on the "
             f"program's path: {met} of {len(judged)} meet p99 ≤ {P99_FACTOR}× the probe "
-            f"(≤ {P99_MOST_MS} ms) and drift within ±{DRIFT_MOST_MS} ms; the worst p99 is "
+            f"(≤ {P99_MOST_MS} ms), drift within ±{DRIFT_MOST_MS} ms, the first key ≤ "
+            f"{FIRST_KEY_MOST_MS:.0f} ms late and, shown, p99 ≤ {SHOWN_P99_FACTOR}× and p99.9 ≤ "
+            f"{SHOWN_P999_FACTOR:.0f}× the tray's; the worst p99 is "
             f"{ms(worst[1]['p99_ms'])} ({worst[3].removeprefix('Keys ')}; probe "
             f"{ms(worst[2]['p99_ms'])}), the largest drift {drifting[1]['drift_ms']:+.2f} ms "
-            f"({drifting[3].removeprefix('Keys ')}; probe {drifting[2]['drift_ms']:+.2f} ms).")
+            f"({drifting[3].removeprefix('Keys ')}; probe {drifting[2]['drift_ms']:+.2f} ms)"
+            + first_keys_text(judged) + ".")
+
+
+def first_keys_text(judged):
+    firsts = {words: [keys["first_delay_ms"] for _, keys, _, label in judged
+                      if label.endswith(words) and keys["first_delay_ms"] is not None]
+              for words in ("shown", "in the tray")}
+    if not all(firsts.values()):
+        return ""
+    return ", the first key " + " and ".join(
+        f"{min(f):.1f}–{max(f):.1f} ms late {words}" for words, f in firsts.items())
 
 
 def crowd_section(table):
@@ -463,6 +498,7 @@ def cpu_section(table):
             verdicts[name] = (phase, met)
         rows.append((label, text, goal, met))
     rows += wakeup_rows(table, baseline)
+    cpu_headline(table, program_phases)
     table.section("CPU", rows,
                   "CPU time of the process plus the prefix's wineserver from schedstat, per second "
                   "of the phase; a phase whose difference to the baseline was within the "
@@ -493,6 +529,26 @@ def judge_against_reference(table, label, phase, reference, factor, words):
                    f"{reference.wakeups / reference.seconds:.0f} a second), goal {factor}×.")
         return text, f"{NOT_MET} ({', '.join(missed)})"
     return text, MET
+
+
+def cpu_headline(table, program_phases):
+    parts = []
+    for name, _, factor, reference in program_phases:
+        phase = Phase(table, name)
+        if reference is None or not (phase.ok and reference.ok):
+            continue
+        what = ("a run shown at 500 ms against the floor with only the wait bar"
+                if reference.name == "idle-wait_bar" else
+                f"a run in the tray at {KEY_COST_WAIT} ms against the probe on the program's path")
+        parts.append(f"{what} {ratio(phase.rate, reference.rate):.2f}× in CPU and "
+                     f"{ratio(phase.wakeups / phase.seconds, reference.wakeups / reference.seconds):.2f}× "
+                     f"in wake-ups (goal ≤ {factor}×)")
+    bare, path = (Phase(table, f"probe-{kind}-{KEY_COST_WAIT}") for kind in ("bare", "path"))
+    if bare.ok and path.ok:
+        parts.append(f"the path adds {(path.wakeups / path.seconds - bare.wakeups / bare.seconds) / KEYS_PER_SECOND:.1f} "
+                     "wake-ups to each key of the bare probe")
+    if parts:
+        table.headline.append("CPU: " + "; ".join(parts) + ".")
 
 
 def cpu_text(phase, who):
