@@ -124,7 +124,7 @@ def series(table, name, wait):
         return None
     return {stat: table.get(key + stat) for stat in
             ("expected", "received", "median_ms", "p99_ms", "p999_ms", "over_2ms", "drift_ms",
-             "first_delay_ms", "missing")}
+             "first_delay_ms", "start_ms", "missing")}
 
 
 def series_text(s, unit):
@@ -133,6 +133,8 @@ def series_text(s, unit):
             f"({s['received']:.0f} of {s['expected']:.0f} {unit})")
     if s["first_delay_ms"] is not None:
         text += f"; first key {s['first_delay_ms']:.1f} ms after one wait"
+        if s["start_ms"] is not None:
+            text += f" (the click on Start returned after {s['start_ms']:.1f} ms)"
     return text
 
 
@@ -187,8 +189,12 @@ def judge_against_probe(table, label, keys, path, tray=None):
     first = keys["first_delay_ms"]
     if first is not None and first > FIRST_KEY_MOST_MS:
         missed.append("first key")
+        returned = keys["start_ms"]
+        why = (f"; the click on Start took {ms(returned, 1)} to return, and the keys' schedule "
+               "starts only once the window has switched its layout and the tray has its notice"
+               if returned is not None else "")
         table.miss(f"{label}: first key {ms(first, 1)} after one wait against "
-                   f"{ms(FIRST_KEY_MOST_MS, 0)}.")
+                   f"{ms(FIRST_KEY_MOST_MS, 0)}{why}.")
     if tray:
         goal += (f"; p99 ≤ {ms(SHOWN_P99_FACTOR * tray['p99_ms'])} and p99.9 ≤ "
                  f"{ms(SHOWN_P999_FACTOR * tray['p999_ms'])} ({SHOWN_P99_FACTOR}× and "

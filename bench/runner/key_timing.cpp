@@ -22,7 +22,7 @@ KeyTiming MeasureKeyTiming(int wait_ms, int posts, WindowState state) {
   const ProgramControls controls(program.window());
   if (state == WindowState::kInTray) HideInTray(program.window());
 
-  const double clicked_ms = StartRun(controls, kClientTitle, wait_ms, posts + 1);
+  const StartedRun started = StartRun(controls, kClientTitle, wait_ms, posts + 1);
   // Asleep while the keys come: reading the log meanwhile would compete with the run for the CPU.
   const milliseconds run_length(static_cast<long long>(wait_ms) * posts);
   std::this_thread::sleep_for(run_length);
@@ -33,6 +33,7 @@ KeyTiming MeasureKeyTiming(int wait_ms, int posts, WindowState state) {
   }
 
   KeyTiming timing;
+  timing.click_returned_after_ms = started.click_returned_after_ms;
   timing.keys.wait_ms = wait_ms;
   timing.keys.expected = posts;
   // Whatever the client logged up to the end of the run, so an extra key would show.
@@ -40,7 +41,7 @@ KeyTiming MeasureKeyTiming(int wait_ms, int posts, WindowState state) {
     if (event.message == "WM_KEYDOWN") timing.keys.stamps_ms.push_back(event.t_ms);
   }
   if (!timing.keys.stamps_ms.empty()) {
-    timing.first_delay_ms = timing.keys.stamps_ms.front() - clicked_ms - wait_ms;
+    timing.first_delay_ms = timing.keys.stamps_ms.front() - started.clicked_ms - wait_ms;
   }
   return timing;
 }

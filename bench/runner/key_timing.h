@@ -12,7 +12,8 @@ enum class WindowState { kShown, kInTray };
 
 struct KeyTiming {
   TimingSeries keys;
-  double first_delay_ms = 0;  // first key after the click on Start, less one wait
+  double first_delay_ms = 0;           // first key after the click on Start, less one wait
+  double click_returned_after_ms = 0;  // Start's own time (StartedRun)
 };
 
 // Throws std::runtime_error when the run cannot be set up or does not end at its count.

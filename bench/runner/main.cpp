@@ -94,6 +94,7 @@ void MeasureTimingAt(const std::string& prefix, TimingCase c, BareProbe bare) {
     bench::Attempt(series + "_" + wait, [&] {
       const auto timing = bench::MeasureKeyTiming(c.wait_ms, c.keys, state);
       bench::Result(series + "_" + wait + "_first_delay_ms", timing.first_delay_ms);
+      bench::Result(series + "_" + wait + "_start_ms", timing.click_returned_after_ms);
       bench::ReportSeries(series, timing.keys);
     });
   }

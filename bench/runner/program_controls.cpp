@@ -47,8 +47,8 @@ void WakeUp(const ProgramControls& controls) {
   e2e::WaitUntil([&] { return !IsHungAppWindow(controls.main_window); });
 }
 
-double StartRun(const ProgramControls& controls, std::string_view game_title, int wait_ms,
-                int count) {
+StartedRun StartRun(const ProgramControls& controls, std::string_view game_title, int wait_ms,
+                    int count) {
   WakeUp(controls);
   const auto titles = e2e::ListItems(controls.game_list);
   const auto listed = std::find(titles.begin(), titles.end(), game_title);
@@ -64,7 +64,7 @@ double StartRun(const ProgramControls& controls, std::string_view game_title, in
   }
   const double clicked_ms = e2e::MonotonicNowMs();
   e2e::Click(controls.start_button);
-  return clicked_ms;
+  return {clicked_ms, e2e::MonotonicNowMs() - clicked_ms};
 }
 
 void HideInTray(HWND main_window) {

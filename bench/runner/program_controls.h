@@ -32,10 +32,15 @@ void WakeUp(const ProgramControls& controls);
 
 // Chooses the first key and the listed window titled `game_title`, sets the fields and presses
 // Start. With a count of N the program posts N - 1 keys and ends on tick N. Throws
-// std::runtime_error if the title is not listed or Start does not become enabled. Returns the
-// moment of the click on Start (e2e::MonotonicNowMs).
-double StartRun(const ProgramControls& controls, std::string_view game_title, int wait_ms,
-                int count);
+// std::runtime_error if the title is not listed or Start does not become enabled.
+struct StartedRun {
+  double clicked_ms;  // the moment of the click on Start (e2e::MonotonicNowMs)
+  // How long the click took to return: BM_CLICK returns once Start has run, which sets the
+  // schedule of the keys only after the window has switched its layout and the tray its notice.
+  double click_returned_after_ms;
+};
+StartedRun StartRun(const ProgramControls& controls, std::string_view game_title, int wait_ms,
+                    int count);
 // Minimises the main window, which sends it to the tray; throws std::runtime_error if it stays.
 void HideInTray(HWND main_window);
 // Presses Stop during a run.
