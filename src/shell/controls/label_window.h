@@ -25,7 +25,9 @@ class LabelWindow : public ControlWindow {
   void OnTextChanged() override {
     const forms::Bounds bounds = Bounds();
     constexpr UINT kKeepPixels = SWP_NOREDRAW | SWP_NOCOPYBITS;
-    if (Covers(bounds, placed())) {
+    // A label out of sight is painted whole when it shows again.
+    const bool out_of_sight = IsWindowVisible(hwnd()) == FALSE;
+    if (out_of_sight || Covers(bounds, placed())) {
       MoveIfChanged(bounds, kKeepPixels);
       SetText(label_.text());
     } else if (Covers(placed(), bounds)) {
