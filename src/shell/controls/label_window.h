@@ -25,9 +25,7 @@ class LabelWindow : public ControlWindow {
   void OnTextChanged() override {
     const forms::Bounds bounds = Bounds();
     constexpr UINT kKeepPixels = SWP_NOREDRAW | SWP_NOCOPYBITS;
-    // A label out of sight is painted whole when it shows again.
-    const bool out_of_sight = IsWindowVisible(hwnd()) == FALSE;
-    if (out_of_sight || Covers(bounds, placed())) {
+    if (Covers(bounds, placed())) {
       MoveIfChanged(bounds, kKeepPixels);
       SetText(label_.text());
     } else if (Covers(placed(), bounds)) {
