@@ -453,7 +453,8 @@ def cpu_section(table):
     for kind, words in (("bare", "bare"), ("path", "on the program's path")):
         label = f"Probe {words}, every {KEY_COST_WAIT} ms (reference)"
         phase = probes[kind]
-        rows.append((label, cpu_text(phase, "timer_probe") + per_key_text(phase), "—", "—")
+        rows.append((label, cpu_text(phase, "timer_probe")
+                     + per_key_text(phase, "wake-up" if kind == "bare" else "key"), "—", "—")
                     if phase.ok else not_measured(label, "—"))
     if probes["bare"].ok and probes["path"].ok:
         bare, path = probes["bare"], probes["path"]
@@ -513,9 +514,9 @@ def cpu_section(table):
     return verdicts
 
 
-def per_key_text(phase):
+def per_key_text(phase, unit="key"):
     keys = KEYS_PER_SECOND
-    return (f"; per wake-up {phase.rate / keys * 1000:.1f} µs CPU, "
+    return (f"; per {unit} ({keys:.0f} a second) {phase.rate / keys * 1000:.1f} µs CPU, "
             f"{phase.wakeups / phase.seconds / keys:.1f} wake-ups of its own")
 
 
