@@ -208,6 +208,28 @@ TEST_F(Tray, CloseEndsTheProgramDuringARunAndTakesTheIcon) {
   EXPECT_TRUE(IconGoneAgain()) << "the icon outlived the program";
 }
 
+// Among a thousand windows each search for the game window takes milliseconds, longer than a
+// wait of 1 ms: every key is due again before the last one is out. The tray's click, the menu
+// and the close it asks for must still get through between the keys.
+TEST_F(Tray, CloseEndsTheProgramWhenEveryKeyTakesLongerThanItsWait) {
+  const FakeClient crowd("Kalabalık", kGameWindowClass, {L"--crowd", L"1000"});
+  FakeClient client("Oyun");
+  auto program = std::make_unique<Program>();
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  const RunControls controls(program->window());
+  ChooseRun(controls, {.window = "Oyun", .wait_ms = 1, .count = 9999999});
+  PressStartStop(controls);
+  ASSERT_GE(client.WaitForEvents(20).size(), 20u) << "the keys did not start";
+
+  const HWND menu = OpenMenu(*icon);
+  ASSERT_NE(menu, nullptr) << "no menu: the program took no input during the run";
+  ASSERT_TRUE(Pick(menu, kClose));
+  EXPECT_TRUE(WaitUntil([&] { return !program->IsRunning(); })) << "Kapat did not end it";
+  const std::size_t keys = EventsOf(client.Events(), "WM_KEYDOWN").size();
+  std::cout << "[ keys ] " << keys << " before the program ended\n";
+}
+
 // The menu's own loop runs while it is open; a player who right-clicks the icon and walks away
 // must not leave the game without keys.
 TEST_F(Tray, KeysGoOnWhileTheMenuIsOpen) {
