@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <ostream>
@@ -14,6 +15,7 @@
 #include "client_events.h"
 #include "dpi.h"
 #include "fake_client.h"
+#include "messages.h"
 #include "monotonic_clock.h"
 #include "paths.h"
 #include "program.h"
@@ -209,6 +211,39 @@ TEST_F(RepeatRun, StopPostsNothingMore) {
   const std::size_t at_stop = game.Events().size();
   Sleep(1000);
   EXPECT_EQ(game.Events().size(), at_stop) << "keys came after Stop";
+}
+
+// At log-off or shut-down the system asks every window whether the session may end, tells it
+// that it ends, then ends the process: neither WM_CLOSE nor WM_DESTROY comes. The program never
+// refuses, and the run ends at the telling. An end that was called off changes nothing.
+TEST_F(RepeatRun, TheEndOfTheSessionEndsTheRun) {
+  FakeClient game(kGame);
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = kGame, .wait_ms = 50, .count = 9999999});
+  PressStartStop(controls);
+  ASSERT_GE(KeyDowns(game.WaitForEvents(2)).size(), 2u);
+  const auto keys_after = [&](double t_ms) {
+    const auto keys = KeyDowns(game.Events());
+    return std::count_if(keys.begin(), keys.end(),
+                         [&](const ClientEvent& key) { return key.t_ms > t_ms; });
+  };
+
+  EXPECT_EQ(Send(program.window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE)
+      << "the program refused the end of the session";
+  Send(program.window(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  const double called_off = MonotonicNowMs();
+  EXPECT_TRUE(WaitUntil([&] { return keys_after(called_off) >= 3; }))
+      << "the run did not go on after an end of the session that was called off";
+
+  EXPECT_EQ(Send(program.window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  Send(program.window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  const double ended = MonotonicNowMs();
+  // A key posted before the answer came back may still be on its way to the game.
+  constexpr double kInFlightMs = 250;
+  // 30 keys would be due in that time.
+  EXPECT_FALSE(WaitUntil([&] { return keys_after(ended + kInFlightMs) > 0; }, 1500ms))
+      << keys_after(ended) << " keys after the session ended";
 }
 
 // With a count of 1 the first tick is the last: the end action comes without a key.

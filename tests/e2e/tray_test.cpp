@@ -78,7 +78,8 @@ class Tray : public testing::Test {
 // A plain tool tip on show, not a balloon notice.
 HWND FindVisibleTip() {
   for (HWND window : FindTopWindows({.window_class = "tooltips_class32"})) {
-    if (IsVisible(window) && !(StyleOf(window) & TTS_BALLOON) && !TextOf(window).empty()) {
+    if (IsVisible(window) && !(StyleOf(window) & TTS_BALLOON) &&
+        !TextUnlessGone(window).value_or("").empty()) {
       return window;
     }
   }
@@ -368,9 +369,13 @@ std::optional<std::string> TipOnHover(POINT icon) {
   WaitUntil([] { return FindVisibleTip() == nullptr; });
   MoveMouseTo(icon);
   MoveMouseTo({icon.x + 1, icon.y});
-  HWND tip = nullptr;
-  if (!WaitUntil([&] { return (tip = FindVisibleTip()) != nullptr; })) return std::nullopt;
-  return TextOf(tip);
+  std::optional<std::string> text;
+  WaitUntil([&] {
+    const HWND tip = FindVisibleTip();
+    if (tip != nullptr) text = TextUnlessGone(tip);
+    return text.has_value();
+  });
+  return text;
 }
 
 TEST_F(Tray, TheIconsTipTellsHowTheRunGoes) {
