@@ -66,10 +66,16 @@ class ForeignLoops : public testing::Test {
   bool HoldAndDrag(POINT& pointer) {
     const Bounds before = ScreenBounds(program_.window());
     PressAt(pointer);
-    Sleep(100);
+    // The move loop follows moves once it runs: a move before it started is not followed, so
+    // the pointer goes on moving, a little each time, until the window does.
     pointer = {pointer.x + 30, pointer.y + 20};
     MoveMouseTo(pointer);
-    return WaitUntil([&] { return ScreenBounds(program_.window()).left != before.left; });
+    return WaitUntil([&] {
+      if (ScreenBounds(program_.window()).left != before.left) return true;
+      pointer = {pointer.x + 1, pointer.y};
+      MoveMouseTo(pointer);
+      return false;
+    });
   }
 
   void CloseMenus() {
@@ -135,7 +141,11 @@ TEST_F(ForeignLoops, KeysKeepTheirPaceWhileTheMouseRacesOverTheWindow) {
     SendInput(1, &input, sizeof input);
     ++moves;
   }
-  Sleep(100);
+  // Until the two seconds are all in the log.
+  WaitUntil([&] {
+    const auto keys = EventsOf(game_.Events(), "WM_KEYDOWN");
+    return !keys.empty() && keys.back().t_ms >= from + 2000;
+  });
   const std::vector<double> keys = KeysBetween(from, from + 2000);
   double longest_gap = 0;
   for (std::size_t i = 1; i < keys.size(); ++i) {
