@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "buttons.h"
@@ -434,6 +436,60 @@ TEST_F(Tray, AGameWindowThatClosesDuringARunInTheTrayIsToldFromTheTray) {
   const auto settled = WaitForNewBalloon(VisibleBalloons(), std::chrono::seconds(3));
   EXPECT_FALSE(settled.has_value()) << "another notice: " << settled->text;
   EXPECT_EQ(TipOnHover(*icon).value_or("").find("gönderilemedi"), std::string::npos);
+}
+
+// A game that marks its title now and then ("Flip*") fails a key at every flip, and a key gets
+// through between two. The episode lasts until no key has failed for 5 s, so the player is told
+// once, after the start notice's turn, and never that the keys go again. Under Wine a notice
+// shows only 2 s after the last request for one, so notices that come faster are never seen.
+TEST_F(Tray, ATitleThatFlipsIsToldOnceFromTheTrayAndNeverAsBack) {
+  FakeClient game("Flip", kGameWindowClass, {L"--flip-title", L"400"});
+  Program program;
+  ASSERT_TRUE(NewIcon().has_value());
+  const RunControls controls(program.window());
+  // Listed as it is at the refresh: unmarked, or marked.
+  ASSERT_TRUE(WaitUntil([&] {
+    Click(controls.refresh_button);
+    const auto titles = ListItems(controls.game_list);
+    return std::find(titles.begin(), titles.end(), "Flip") != titles.end();
+  })) << "the title was never listed unmarked";
+  ChooseRun(controls, {.window = "Flip", .wait_ms = 10, .count = 9999999});
+  PressStartStop(controls);
+  Minimise(program.window());
+  ASSERT_TRUE(InTheTray(program.window()));
+
+  // Every notice that showed, once each; a new window of the shell's is a new notice.
+  std::vector<std::pair<HWND, std::string>> shown;
+  const double until = MonotonicNowMs() + 12000;
+  while (MonotonicNowMs() < until) {
+    for (Balloon& balloon : VisibleBalloons()) {
+      const std::pair<HWND, std::string> notice{balloon.window, std::move(balloon.text)};
+      if (std::find(shown.begin(), shown.end(), notice) == shown.end()) shown.push_back(notice);
+    }
+    Sleep(100);
+  }
+  const auto count = [&](const std::function<bool(const std::string&)>& is) {
+    return std::count_if(shown.begin(), shown.end(),
+                         [&](const auto& notice) { return is(notice.second); });
+  };
+  std::string texts;
+  for (const auto& [window, text] : shown) texts += "\n  " + text;
+  EXPECT_EQ(count([](const std::string& text) {
+              return text.ends_with("Yandor başarıyla işlemlerine başladı.");
+            }),
+            1)
+      << "start notices among:" << texts;
+  EXPECT_EQ(count([](const std::string& text) {
+              return text.starts_with("Flip isimli pencereye tuş gönderilemedi");
+            }),
+            1)
+      << "failure notices among:" << texts;
+  EXPECT_EQ(count([](const std::string& text) {
+              return text.find(" isimli pencereye tuş yine gönderiliyor.") != std::string::npos;
+            }),
+            0)
+      << "notices that the keys go again among:" << texts;
+  EXPECT_GT(EventsOf(game.Events(), "WM_KEYDOWN").size(), 100u) << "keys got through between flips";
 }
 
 }  // namespace
