@@ -27,6 +27,7 @@ struct RunValues {
   std::int64_t TicksSinceOrigin = 0;
   // Failures of this run that the player was told of and that still last.
   bool KeysFailing = false;
+  std::int64_t KeyFailedAtMs = 0;  // the last key that failed
   bool ShutdownFailing = false;
   bool GameNotClosed = false;
   int ShutdownTries = 0;

@@ -62,7 +62,26 @@ std::u16string_view CutForTray(std::u16string_view text, std::size_t max_units) 
 }
 
 void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view text) {
-  form.shell.ShowNotice(CutForTray(title, kNoticeTitleMax), CutForTray(text, kNoticeTextMax));
+  HeldNotices& notices = form.notices;
+  notices.waiting = Notice{std::u16string(CutForTray(title, kNoticeTitleMax)),
+                           std::u16string(CutForTray(text, kNoticeTextMax))};
+  const std::int64_t now = form.window_system.NowMs();
+  const std::int64_t turn_in = notices.shown_at_ms ? *notices.shown_at_ms + kNoticeHoldMs - now : 0;
+  if (turn_in <= 0) {
+    NoticeTimerTimer(form);
+    return;
+  }
+  form.NoticeTimer.SetInterval(static_cast<int>(turn_in));
+  form.NoticeTimer.SetEnabled(true);
+}
+
+void NoticeTimerTimer(TYandor& form) {
+  form.NoticeTimer.SetEnabled(false);
+  HeldNotices& notices = form.notices;
+  if (!notices.waiting) return;
+  notices.shown_at_ms = form.window_system.NowMs();
+  form.shell.ShowNotice(notices.waiting->title, notices.waiting->text);
+  notices.waiting.reset();
 }
 
 void Warn(TYandor& form, std::u16string_view text) {

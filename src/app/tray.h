@@ -33,9 +33,17 @@ inline constexpr std::size_t kNoticeTextMax = 255;
 inline constexpr std::size_t kTrayTipMax = 127;
 std::u16string_view CutForTray(std::u16string_view text, std::size_t max_units);
 
+// A notice stays at least this long before another takes its place. Wine shows a balloon 2 s
+// after it is asked for and starts those 2 s over at each new one, so notices that follow each
+// other faster are never seen; Windows would queue them up behind each other instead. One that
+// comes sooner waits for its turn, and only the newest one waiting is shown: the news by then.
+inline constexpr int kNoticeHoldMs = 5000;
+
 void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view text);
 // A warning: the notice and the default beep.
 void Warn(TYandor& form, std::u16string_view text);
+// The turn of the notice that waits has come.
+void NoticeTimerTimer(TYandor& form);
 
 // The icon's tool tip, given to the shell only when it changed: under Wine each change costs
 // the shell a walk over every top-level window.

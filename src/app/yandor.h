@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,15 @@ inline constexpr Font kMedium{.height = 9, .bold = true};
 inline constexpr Font kMinutes{.height = 8, .bold = true};
 inline constexpr Font kList{.height = 9, .bold = false};
 }  // namespace fonts
+
+struct Notice {
+  std::u16string title;
+  std::u16string text;
+};
+struct HeldNotices {
+  std::optional<std::int64_t> shown_at_ms;
+  std::optional<Notice> waiting;
+};
 
 // Only 1 counts as set.
 struct Flags {
@@ -85,6 +95,13 @@ class TYandor {
   bool in_tray = false;
   // What the tray icon's tool tip shows.
   std::u16string tray_tip;
+  // The window of each row of ListBox1: two clients may bear one title.
+  std::vector<platform::WindowHandle> listed_windows;
+  // The notice on show and the one that waits for its turn (tray.h).
+  HeldNotices notices;
+  // The game client that gets the keys and the close request, kept while it bears the chosen
+  // title; 0 once it no longer does, until a client with that title is found again.
+  platform::WindowHandle game_window = 0;
 
   // clang-format off
   forms::Window Form{{.bounds = {0, 0, 446, 284}, .text = u"Morvek Yandor", .font = fonts::kDefault}};
@@ -133,6 +150,10 @@ class TYandor {
   forms::Timer Timer1{0, false};               // the repeat tick
   forms::Timer Timer3{kWaitBarStepMs, false};  // the wait bar's steps
   forms::Timer Timer4{1000, false};            // the delayed shutdown, and its tries again
+  forms::Timer NoticeTimer{0, false};          // the turn of a notice that waits
+  // Whether the shutdown program was let through: it tells only as it ends, soon after it
+  // starts, and the loop must not wait for it.
+  forms::Timer ShutdownWatchTimer{250, false};
 
   // The virtual-key codes as decimal texts, parallel to the items of ComboBox1.
   const std::vector<std::u16string> ComboBox2 = KeyCodeTexts();

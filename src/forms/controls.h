@@ -90,6 +90,8 @@ class ListBox : public Control {
   const std::vector<std::u16string>& items() const { return items_; }
   // The chosen entry, or nothing when no entry is chosen.
   const std::u16string* SelectedItem() const;
+  // The chosen entry's row, -1 for none.
+  int item_index() const { return SelectedItem() != nullptr ? item_index_ : -1; }
   void Clear();
   void AddRange(const std::vector<std::u16string>& items);
   void UserSelected(int index);

@@ -6,21 +6,26 @@ bool IsGameClient(platform::WindowSystem& windows, platform::WindowHandle window
   return windows.ClassName(window) == kGameWindowClass;
 }
 
-std::vector<std::u16string> GameClientTitles(platform::WindowSystem& windows) {
-  std::vector<std::u16string> titles;
+bool IsGameClientTitled(platform::WindowSystem& windows, platform::WindowHandle window,
+                        std::u16string_view title) {
+  return IsGameClient(windows, window) && windows.Title(window) == title;
+}
+
+std::vector<GameClient> GameClients(platform::WindowSystem& windows) {
+  std::vector<GameClient> clients;
   windows.EnumerateTopLevelWindows(kGameWindowClass, [&](platform::WindowHandle window) {
     if (!IsGameClient(windows, window)) return;
     std::u16string title = windows.Title(window);
-    if (!title.empty()) titles.push_back(std::move(title));
+    if (!title.empty()) clients.push_back({window, std::move(title)});
   });
-  return titles;
+  return clients;
 }
 
 std::optional<platform::WindowHandle> FindGameClient(platform::WindowSystem& windows,
                                                      std::u16string_view title) {
   std::optional<platform::WindowHandle> found;
   windows.EnumerateTopLevelWindows(kGameWindowClass, [&](platform::WindowHandle window) {
-    if (!found && IsGameClient(windows, window) && windows.Title(window) == title) found = window;
+    if (!found && IsGameClientTitled(windows, window, title)) found = window;
   });
   return found;
 }

@@ -6,16 +6,33 @@
 #include "game_windows/morvek_functions.h"
 
 namespace game_windows {
+namespace {
 
-// The list is filled once, after the walk, however many windows there are.
-void FillAtCreation(app::TYandor& form) {
-  form.ListBox1.AddRange(GameClientTitles(form.window_system));
+// The list is filled once, after the walk, however many windows there are; each row keeps the
+// window it stands for.
+void FillList(app::TYandor& form) {
+  std::vector<std::u16string> titles;
+  form.listed_windows.clear();
+  for (GameClient& client : GameClients(form.window_system)) {
+    form.listed_windows.push_back(client.window);
+    titles.push_back(std::move(client.title));
+  }
+  form.ListBox1.AddRange(titles);
 }
+
+}  // namespace
+
+const std::u16string& ChosenTitle(const app::TYandor& form) {
+  return *form.ListBox1.SelectedItem();
+}
+
+void FillAtCreation(app::TYandor& form) { FillList(form); }
 
 void Button2Click(app::TYandor& form) {
   form.ListBox1.Clear();
   form.Label7.SetFontColor(forms::FontColor::Red);
-  form.ListBox1.AddRange(GameClientTitles(form.window_system));
+  FillList(form);
+  form.game_window = 0;
   app::SetStatus(form, u"Pencere listesi yenilendi.");
   form.flags.WindowChosen = 0;
   app::UpdateStartButton(form);
@@ -28,6 +45,7 @@ void ListBox1Click(app::TYandor& form) {
   if (title == nullptr) {
     form.flags.WindowChosen = 0;
   } else {
+    form.game_window = form.listed_windows.at(static_cast<std::size_t>(form.ListBox1.item_index()));
     app::SetStatus(form, *title + u" isimli pencere seçildi.");
   }
   app::UpdateStartButton(form);

@@ -4,12 +4,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
 using WindowHandle = std::uintptr_t;
+
+// What became of a message posted to a window: each calls for its own advice to the player.
+enum class PostOutcome {
+  Queued,
+  WindowGone,    // closed, or never there
+  Refused,       // the window's program runs with more rights than ours
+  NotAnswering,  // its queue is full: the program has stopped reading it
+};
 
 class WindowSystem {
  public:
@@ -23,12 +32,14 @@ class WindowSystem {
   // Empty when nothing could be read.
   virtual std::u16string ClassName(WindowHandle window) = 0;
   virtual std::u16string Title(WindowHandle window) = 0;
-  // False when the message could not be queued.
-  virtual bool PostKeyDown(WindowHandle window, int virtual_key) = 0;
-  virtual bool PostClose(WindowHandle window) = 0;
+  virtual PostOutcome PostKeyDown(WindowHandle window, int virtual_key) = 0;
+  virtual PostOutcome PostClose(WindowHandle window) = 0;
   // Shuts the computer down now, through the system's own shutdown program; false when that
-  // program could not be started.
+  // program could not be started. The system may still refuse: the program's exit code says.
   virtual bool RunShutdown() = 0;
+  // The exit code of the shutdown program started last, once it has ended (0: the shutdown is
+  // under way); none while it runs, or when none was started. Never waits.
+  virtual std::optional<std::uint32_t> ShutdownExitCode() = 0;
   virtual void Beep() = 0;
   // While awake is true the system does not sleep for want of input; the display still may.
   virtual void KeepSystemAwake(bool awake) = 0;

@@ -8,6 +8,7 @@
 #include "app/yandor.h"
 #include "common/int_text.h"
 #include "game_windows/morvek_functions.h"
+#include "game_windows/window_list.h"
 #include "run/run_failures.h"
 #include "run/seconds_text.h"
 #include "run/wait_progress.h"
@@ -18,6 +19,7 @@ namespace {
 
 using app::RunValues;
 using common::FormatInt;
+using game_windows::ChosenTitle;
 using settings::ChosenKeyLabel;
 
 constexpr std::int32_t kMsPerMinute = 60 * 1000;
@@ -65,12 +67,30 @@ void ReadEndAction(app::TYandor& form) {
   }
 }
 
-const std::u16string& WindowTitle(const app::TYandor& form) {
-  return *form.ListBox1.SelectedItem();
+bool StillTheGameWindow(app::TYandor& form) {
+  return game_windows::IsGameClientTitled(form.window_system, form.game_window, ChosenTitle(form));
 }
 
-std::optional<platform::WindowHandle> FindGameWindow(app::TYandor& form) {
-  return game_windows::FindGameClient(form.window_system, WindowTitle(form));
+// The first client with the chosen title, kept from then on.
+std::optional<platform::WindowHandle> LookUpGameWindow(app::TYandor& form) {
+  const std::optional<platform::WindowHandle> found =
+      game_windows::FindGameClient(form.window_system, ChosenTitle(form));
+  form.game_window = found.value_or(0);
+  return found;
+}
+
+// The key due when the client kept closes or is retitled is not sent: the player learns that
+// the window is gone before another of that title (a client restarted, a twin) takes the keys.
+std::optional<platform::WindowHandle> FindWindowForKey(app::TYandor& form) {
+  if (form.game_window == 0) return LookUpGameWindow(form);
+  if (StillTheGameWindow(form)) return form.game_window;
+  form.game_window = 0;
+  return std::nullopt;
+}
+
+std::optional<platform::WindowHandle> FindWindowToClose(app::TYandor& form) {
+  if (form.game_window != 0 && StillTheGameWindow(form)) return form.game_window;
+  return LookUpGameWindow(form);
 }
 
 void ShowCounter(app::TYandor& form) {
@@ -97,8 +117,15 @@ void ShowRunTip(app::TYandor& form) {
                              FormatInt(form.run.RepeatCount) + FailureTip(form));
 }
 
+// The system may still refuse it (no right to shut down, a policy): the watch reads the
+// program's exit code as it ends.
 void ShutDownNow(app::TYandor& form) {
-  ReportShutdown(form, form.window_system.RunShutdown());
+  ++form.run.ShutdownTries;
+  if (form.window_system.RunShutdown()) {
+    form.ShutdownWatchTimer.SetEnabled(true);
+    return;
+  }
+  ReportShutdown(form, ShutdownOutcome::NotStarted);
   ShowRunTip(form);
 }
 
@@ -106,7 +133,7 @@ std::u16string StartNotice(const app::TYandor& form) {
   const RunValues& run = form.run;
   return u"Tuş : " + ChosenKeyLabel(form) + u"\r" + u"Süre : " + FormatInt(run.WaitMs) + u"\r" +
          u"Tekrar : " + FormatInt(run.RepeatCount) + u"\r" + u"İşlem : " + run.ActionText + u"\r" +
-         u"Pencere : " + WindowTitle(form) + u"\r" + u"\r" +
+         u"Pencere : " + ChosenTitle(form) + u"\r" + u"\r" +
          u"Yandor başarıyla işlemlerine başladı.";
 }
 
@@ -125,7 +152,7 @@ void Start(app::TYandor& form) {
   ShowCounter(form);
   run.KeyShownAtMs = form.window_system.NowMs();
   form.Label14.SetText(u"İşlem: " + run.ActionText);
-  form.Label15.SetText(u"Pencere: " + WindowTitle(form));
+  form.Label15.SetText(u"Pencere: " + ChosenTitle(form));
   app::SetRunStatus(form, u"Yandor Başlatıldı.");
   app::ShowNotice(form, u"Yandor Başladı!", StartNotice(form));
   app::ApplyRunningLayout(form);
@@ -144,21 +171,28 @@ void Stop(app::TYandor& form) {
   form.Button1.SetText(kStartCaption);
   form.Timer4.SetEnabled(false);
   form.Timer1.SetEnabled(false);
+  form.ShutdownWatchTimer.SetEnabled(false);
   StopWaitProgress(form);
   app::ShowTrayTip(form, app::IdleTrayTip(form));
 }
 
 void AskTheGameToClose(app::TYandor& form) {
-  const std::optional<platform::WindowHandle> game = FindGameWindow(form);
+  const std::optional<platform::WindowHandle> game = FindWindowToClose(form);
   if (!game) {
     ReportCloseFailed(form, CloseFailure::WindowNotFound);
-  } else if (!form.window_system.PostClose(*game)) {
+  } else if (form.window_system.PostClose(*game) != platform::PostOutcome::Queued) {
     ReportCloseFailed(form, CloseFailure::RequestNotPosted);
   } else {
     return;
   }
   // Until the next run, the tray tells it too.
   app::ShowTrayTip(form, app::IdleTrayTip(form) + FailureTip(form));
+}
+
+// The last wait is over and no key follows: the ticker comes to rest on the whole wait.
+void ShowCountDone(app::TYandor& form) {
+  StopWaitProgress(form);
+  ShowWaitPassed(form, form.run.WaitMs);
 }
 
 void EndRun(app::TYandor& form) {
@@ -182,7 +216,7 @@ void EndRun(app::TYandor& form) {
       // The run goes on, with no more keys: the shutdown timer tries again until the system
       // goes down, and the repeat tick gives back the fine timer it needed.
       form.Timer1.SetEnabled(false);
-      StopWaitProgress(form);
+      ShowCountDone(form);
       ShutDownNow(form);
       form.Timer4.SetInterval(kShutdownRetryMs);
       form.Timer4.SetEnabled(true);
@@ -190,12 +224,10 @@ void EndRun(app::TYandor& form) {
     case app::ShutDownLater:
       // The count is done; only the delayed shutdown (or Stop) is left, and no key is due.
       form.Timer1.SetEnabled(false);
-      StopWaitProgress(form);
+      ShowCountDone(form);
       // A promise only while the shutdown is still ahead: minutes shorter than the run have
       // already tried it, and what came of that stays on the line.
-      if (!ShutdownTried(form)) {
-        app::SetRunStatus(form, u"Tekrar bitti, kapatılacak.");
-      }
+      if (form.run.ShutdownTries == 0) app::SetRunStatus(form, u"Bilgisayar kapatılacak.");
       break;
     default:
       // Nothing to do at the count: the run ends as a press of Stop would end it.
@@ -205,9 +237,10 @@ void EndRun(app::TYandor& form) {
 }
 
 void PostKey(app::TYandor& form) {
-  const std::optional<platform::WindowHandle> game = FindGameWindow(form);
+  const std::optional<platform::WindowHandle> game = FindWindowForKey(form);
   const bool was_failing = form.run.KeysFailing;
-  ReportKey(form, game && form.window_system.PostKeyDown(*game, settings::ChosenKeyCode(form)));
+  ReportKey(form, game ? form.window_system.PostKeyDown(*game, settings::ChosenKeyCode(form))
+                       : platform::PostOutcome::WindowGone);
   if (form.run.KeysFailing != was_failing) ShowRunTip(form);
 }
 
@@ -260,23 +293,32 @@ void Button1Click(app::TYandor& form) {
 
 void Timer1Timer(app::TYandor& form) {
   RunValues& run = form.run;
-  const std::int64_t now = form.window_system.NowUs();
   ++run.TicksSinceOrigin;
   if (run.RepeatCounter == run.RepeatCount) {
     EndRun(form);
     FollowKeepAwake(form);
     return;
   }
-  RestartScheduleAfterAStall(run, now);
   ++run.RepeatCounter;
   // The key first: what the window shows of it may wait, the key's time may not.
   PostKey(form);
+  // The schedule goes by the moment the key went: a stall inside its lookup is lateness too.
+  const std::int64_t posted_at = form.window_system.NowUs();
+  RestartScheduleAfterAStall(run, posted_at);
   RestartWaitProgress(form);
   ShowKeyCounted(form);
-  AimNextTick(form, now);
+  AimNextTick(form, posted_at);
 }
 
 void Timer4Timer(app::TYandor& form) { ShutDownNow(form); }
+
+void ShutdownWatchTimerTimer(app::TYandor& form) {
+  const std::optional<std::uint32_t> exit_code = form.window_system.ShutdownExitCode();
+  if (!exit_code) return;
+  form.ShutdownWatchTimer.SetEnabled(false);
+  ReportShutdown(form, *exit_code == 0 ? ShutdownOutcome::UnderWay : ShutdownOutcome::Refused);
+  ShowRunTip(form);
+}
 
 void CoolTrayIcon1MouseMove(app::TYandor& form) {
   if (RunInProgress(form)) ShowRunTip(form);
@@ -287,6 +329,7 @@ void FormClose(app::TYandor& form) {
   // may outlive the window: no key, no shutdown.
   form.Timer1.SetEnabled(false);
   form.Timer4.SetEnabled(false);
+  form.ShutdownWatchTimer.SetEnabled(false);
   StopWaitProgress(form);
   FollowKeepAwake(form);
 }

@@ -17,6 +17,8 @@ bool RunInProgress(const app::TYandor& form);
 void Button1Click(app::TYandor& form);
 void Timer1Timer(app::TYandor& form);
 void Timer4Timer(app::TYandor& form);
+// Whether the shutdown program that started let the shutdown through.
+void ShutdownWatchTimerTimer(app::TYandor& form);
 // The tip shows how far the run is whenever the pointer comes to the icon, and is left alone
 // between: no call to the shell for every key.
 void CoolTrayIcon1MouseMove(app::TYandor& form);

@@ -4,23 +4,75 @@
 #include "app/tray.h"
 #include "app/yandor.h"
 #include "common/letters.h"
+#include "game_windows/window_list.h"
 
 namespace run {
 namespace {
 
-constexpr char16_t kWarningTitle[] = u"Dikkat!";
-// A notice names the window in full where it can: the tray shows 255 units of its text.
-constexpr std::size_t kNoticeTitleUnits = 120;
+using game_windows::ChosenTitle;
+using platform::PostOutcome;
 
-std::u16string NoticeTitle(const app::TYandor& form) {
-  const std::u16string& title = *form.ListBox1.SelectedItem();
-  const std::u16string_view cut = common::CutAtLetter(title, kNoticeTitleUnits);
-  std::u16string shown(cut);
-  if (cut.size() < title.size()) shown += common::kEllipsis;
-  return shown;
+constexpr char16_t kWarningTitle[] = u"Dikkat!";
+constexpr std::u16string_view kKeysCounted =
+    u"\rTekrarlar sayılmaya devam ediyor; tuşlar yeniden gönderilebildiğinde haber verilecek.";
+
+// The game window's title and what the notice says of it: the title is shortened at a letter
+// so that the words after it always fit in what the tray shows.
+std::u16string NamingTheWindow(const app::TYandor& form, std::u16string_view after) {
+  const std::u16string& title = ChosenTitle(form);
+  const std::size_t room = app::kNoticeTextMax - after.size();
+  std::u16string text;
+  if (title.size() <= room) {
+    text = title;
+  } else {
+    text = common::CutAtLetter(title, room - 1);
+    text += common::kEllipsis;
+  }
+  text += after;
+  return text;
 }
 
-std::u16string WindowTitle(const app::TYandor& form) { return *form.ListBox1.SelectedItem(); }
+struct KeyFailure {
+  std::u16string_view status;
+  std::u16string_view notice;  // after the window's title
+};
+
+KeyFailure KeyFailureOf(PostOutcome outcome) {
+  switch (outcome) {
+    case PostOutcome::Refused:
+      return {u"Tuş reddedildi.",
+              u" isimli pencere tuşları reddetti: oyun daha yüksek yetkiyle çalışıyor. Programı "
+              u"da aynı yetkiyle (yönetici olarak) başlatın."};
+    case PostOutcome::NotAnswering:
+      return {u"Oyun yanıt vermiyor.",
+              u" isimli pencere tuşları almıyor: oyun yanıt vermiyor, donmuş olabilir."};
+    default:
+      return {u"Tuş gönderilemedi.",
+              u" isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı değişmiş "
+              u"olabilir."};
+  }
+}
+
+void KeysFailed(app::TYandor& form, PostOutcome outcome) {
+  app::RunValues& run = form.run;
+  run.KeyFailedAtMs = form.window_system.NowMs();
+  if (run.KeysFailing) return;
+  run.KeysFailing = true;
+  const KeyFailure failure = KeyFailureOf(outcome);
+  app::SetRunStatus(form, failure.status);
+  app::ShowNotice(
+      form, kWarningTitle,
+      NamingTheWindow(form, std::u16string(failure.notice) + std::u16string(kKeysCounted)));
+}
+
+void KeysDelivered(app::TYandor& form) {
+  app::RunValues& run = form.run;
+  if (!run.KeysFailing || form.window_system.NowMs() - run.KeyFailedAtMs < kKeysSteadyMs) return;
+  run.KeysFailing = false;
+  app::SetRunStatus(form, u"Tuş yine gönderiliyor.");
+  app::ShowNotice(form, form.Form.text(),
+                  NamingTheWindow(form, u" isimli pencereye tuş yine gönderiliyor."));
+}
 
 }  // namespace
 
@@ -32,37 +84,33 @@ void ForgetFailures(app::TYandor& form) {
 }
 
 // The running layout names the window beside the status line, which keeps to what happened.
-void ReportKey(app::TYandor& form, bool delivered) {
-  app::RunValues& run = form.run;
-  if (delivered == !run.KeysFailing) return;
-  run.KeysFailing = !delivered;
-  if (!delivered) {
-    app::SetRunStatus(form, u"Tuş gönderilemedi.");
-    app::ShowNotice(form, kWarningTitle,
-                    NoticeTitle(form) +
-                        u" isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı "
-                        u"değişmiş olabilir.\rTekrarlar sayılmaya devam ediyor; tuşlar yine "
-                        u"gidince haber verilecek.");
+void ReportKey(app::TYandor& form, PostOutcome outcome) {
+  if (outcome == PostOutcome::Queued) {
+    KeysDelivered(form);
   } else {
-    app::SetRunStatus(form, u"Tuş yine gönderiliyor.");
-    app::ShowNotice(form, form.Form.text(),
-                    NoticeTitle(form) + u" isimli pencereye tuş yine gönderiliyor.");
+    KeysFailed(form, outcome);
   }
 }
 
 void ReportCloseFailed(app::TYandor& form, CloseFailure failure) {
   form.run.GameNotClosed = true;
-  const std::u16string_view what = failure == CloseFailure::WindowNotFound
-                                       ? u" isimli pencere bulunamadı, oyun kapatılamadı."
-                                       : u" isimli pencereye kapanma isteği gönderilemedi.";
-  app::SetRunStatusNaming(form, WindowTitle(form), what);
-  app::ShowNotice(form, kWarningTitle, NoticeTitle(form) + std::u16string(what));
+  const bool not_found = failure == CloseFailure::WindowNotFound;
+  const std::u16string_view what = not_found ? u" isimli pencere bulunamadı, oyun kapatılamadı."
+                                             : u" isimli pencereye kapanma isteği gönderilemedi.";
+  app::SetRunStatusNaming(form, ChosenTitle(form), what);
+  // The notice has the room to say that the game is still open.
+  app::ShowNotice(form, kWarningTitle,
+                  NamingTheWindow(form, not_found ? what
+                                                  : u" isimli pencereye kapanma isteği "
+                                                    u"gönderilemedi, oyun açık kaldı."));
 }
 
-void ReportShutdown(app::TYandor& form, bool started) {
+void ReportShutdown(app::TYandor& form, ShutdownOutcome outcome) {
   app::RunValues& run = form.run;
-  ++run.ShutdownTries;
-  if (started) {
+  if (outcome == ShutdownOutcome::UnderWay) {
+    // The first try that comes through needs no word: the system is going down. One that
+    // follows a failed try takes back what the line said.
+    if (!run.ShutdownFailing) return;
     run.ShutdownFailing = false;
     app::SetRunStatus(form, u"Bilgisayar kapatılıyor.");
     return;
@@ -70,12 +118,13 @@ void ReportShutdown(app::TYandor& form, bool started) {
   app::SetRunStatus(form, u"Bilgisayar kapatılamadı.");
   if (run.ShutdownFailing) return;
   run.ShutdownFailing = true;
+  const std::u16string_view cause = outcome == ShutdownOutcome::NotStarted
+                                        ? u"kapatma komutu çalıştırılamadı."
+                                        : u"sistem kapatma isteğini reddetti.";
   app::ShowNotice(form, kWarningTitle,
-                  u"Bilgisayar kapatılamadı, kapatma komutu çalıştırılamadı.\rProgram açık "
-                  u"kaldıkça yeniden denenecek.");
+                  u"Bilgisayar kapatılamadı, " + std::u16string(cause) +
+                      u"\rProgram açık kaldıkça yeniden denenecek.");
 }
-
-bool ShutdownTried(const app::TYandor& form) { return form.run.ShutdownTries > 0; }
 
 std::u16string FailureTip(const app::TYandor& form) {
   std::u16string tip;

@@ -2,9 +2,12 @@
 // What a run could not do, told where the player is: on the status line of the window, in one
 // notice from the tray for each episode (a player away from the window looks there), and in the
 // tray's tool tip for as long as it lasts. An episode is keys that cannot be delivered, a close
-// request that cannot be made, or a shutdown that cannot start. No beep: nobody may be there.
+// request that cannot be made, or a shutdown that does not come about. No beep: nobody may be
+// there.
 
 #include <string>
+
+#include "platform/window_system.h"
 
 namespace app {
 class TYandor;
@@ -12,16 +15,19 @@ class TYandor;
 
 namespace run {
 
+// Keys failing by turns (a title that changes as the game works, a busy client) are one
+// episode: it ends only at a key delivered when none has failed for this long.
+inline constexpr std::int64_t kKeysSteadyMs = 5000;
+
 // A new run starts with no failure to tell.
 void ForgetFailures(app::TYandor& form);
-// Each key: the first that fails begins an episode, the first that gets through again ends it.
-void ReportKey(app::TYandor& form, bool delivered);
+// Each key: the first that fails begins an episode, told by its cause.
+void ReportKey(app::TYandor& form, platform::PostOutcome outcome);
 enum class CloseFailure { WindowNotFound, RequestNotPosted };
 void ReportCloseFailed(app::TYandor& form, CloseFailure failure);
-// Each start of the shutdown program, whether it started.
-void ReportShutdown(app::TYandor& form, bool started);
-// Whether the shutdown program was started, or tried, in this run.
-bool ShutdownTried(const app::TYandor& form);
+enum class ShutdownOutcome { NotStarted, Refused, UnderWay };
+// Each try of the shutdown, once its outcome is known.
+void ReportShutdown(app::TYandor& form, ShutdownOutcome outcome);
 // What the tray tip says after the run's counter while failures last; empty when none does.
 std::u16string FailureTip(const app::TYandor& form);
 

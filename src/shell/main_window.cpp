@@ -45,6 +45,8 @@ bool MainWindow::Create(app::TYandor& form) {
   repeat_tick_.Bind(window_, kRepeatTickWindowTimerId, form.Timer1);
   timers_.Bind(window_, form.Timer3);
   timers_.Bind(window_, form.Timer4);
+  timers_.Bind(window_, form.NoticeTimer);
+  timers_.Bind(window_, form.ShutdownWatchTimer);
   taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
   // Run elevated, the program would otherwise never hear that Explorer started again.
   ChangeWindowMessageFilterEx(window_, taskbar_created_, MSGFLT_ALLOW, nullptr);

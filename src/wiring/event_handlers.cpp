@@ -42,6 +42,8 @@ void ConnectEventHandlers(app::TYandor& form) {
   f.Timer1.OnTimer = [&f] { run::Timer1Timer(f); };
   f.Timer3.OnTimer = [&f] { run::Timer3Timer(f); };
   f.Timer4.OnTimer = [&f] { run::Timer4Timer(f); };
+  f.NoticeTimer.OnTimer = [&f] { app::NoticeTimerTimer(f); };
+  f.ShutdownWatchTimer.OnTimer = [&f] { run::ShutdownWatchTimerTimer(f); };
 }
 
 }  // namespace wiring

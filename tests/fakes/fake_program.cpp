@@ -10,6 +10,8 @@ app::TYandor& FakeProgram::Create() {
   timers.Bind(form_->Timer1);
   timers.Bind(form_->Timer3);
   timers.Bind(form_->Timer4);
+  timers.Bind(form_->NoticeTimer);
+  timers.Bind(form_->ShutdownWatchTimer);
   // As the real window does, the shell reports back what it was asked to do.
   shell.on_minimised = [this] { form_->FormMinimised(); };
   shell.on_restored = [this] { form_->FormRestored(); };

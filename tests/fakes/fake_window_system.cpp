@@ -48,15 +48,18 @@ std::u16string FakeWindowSystem::ClassName(platform::WindowHandle window) {
 }
 
 std::u16string FakeWindowSystem::Title(platform::WindowHandle window) {
+  now_us += next_title_read_takes_us;
+  next_title_read_takes_us = 0;
   const FakeWindow* found = Find(window);
   return found != nullptr ? found->title : std::u16string();
 }
 
-bool FakeWindowSystem::PostKeyDown(platform::WindowHandle window, int virtual_key) {
+platform::PostOutcome FakeWindowSystem::PostKeyDown(platform::WindowHandle window,
+                                                    int virtual_key) {
   return Post(window, Posted::KeyDown, virtual_key);
 }
 
-bool FakeWindowSystem::PostClose(platform::WindowHandle window) {
+platform::PostOutcome FakeWindowSystem::PostClose(platform::WindowHandle window) {
   return Post(window, Posted::Close, 0);
 }
 
@@ -66,12 +69,14 @@ FakeWindow* FakeWindowSystem::Find(platform::WindowHandle window) {
   return it != windows_.end() ? &*it : nullptr;
 }
 
-bool FakeWindowSystem::Post(platform::WindowHandle window, Posted message, int virtual_key) {
+platform::PostOutcome FakeWindowSystem::Post(platform::WindowHandle window, Posted message,
+                                             int virtual_key) {
   const FakeWindow* found = Find(window);
-  if (found == nullptr || found->refuses_posts) return false;
+  if (found == nullptr) return platform::PostOutcome::WindowGone;
+  if (found->posts != platform::PostOutcome::Queued) return found->posts;
   posted.push_back({window, message, virtual_key});
   posted_at_us.push_back(now_us);
-  return true;
+  return platform::PostOutcome::Queued;
 }
 
 }  // namespace fakes

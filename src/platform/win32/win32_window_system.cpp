@@ -13,6 +13,20 @@ namespace {
 
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 
+PostOutcome Post(WindowHandle window, UINT message, WPARAM wparam) {
+  if (PostMessageW(ToHwnd(window), message, wparam, 0) != FALSE) return PostOutcome::Queued;
+  switch (GetLastError()) {
+    // User Interface Privilege Isolation: a program of higher integrity takes no message of ours.
+    case ERROR_ACCESS_DENIED:
+      return PostOutcome::Refused;
+    // The queue holds 10 000 messages: only a program that stopped reading it fills it.
+    case ERROR_NOT_ENOUGH_QUOTA:
+      return PostOutcome::NotAnswering;
+    default:
+      return PostOutcome::WindowGone;
+  }
+}
+
 }  // namespace
 
 void Win32WindowSystem::EnumerateTopLevelWindows(std::u16string_view class_name,
@@ -41,13 +55,13 @@ std::u16string Win32WindowSystem::Title(WindowHandle window) {
   }
 }
 
-bool Win32WindowSystem::PostKeyDown(WindowHandle window, int virtual_key) {
-  return PostMessageW(ToHwnd(window), WM_KEYDOWN, static_cast<WPARAM>(virtual_key), 0) != 0;
+Win32WindowSystem::~Win32WindowSystem() { ForgetShutdown(); }
+
+PostOutcome Win32WindowSystem::PostKeyDown(WindowHandle window, int virtual_key) {
+  return Post(window, WM_KEYDOWN, static_cast<WPARAM>(virtual_key));
 }
 
-bool Win32WindowSystem::PostClose(WindowHandle window) {
-  return PostMessageW(ToHwnd(window), WM_CLOSE, 0, 0) != 0;
-}
+PostOutcome Win32WindowSystem::PostClose(WindowHandle window) { return Post(window, WM_CLOSE, 0); }
 
 bool Win32WindowSystem::RunShutdown() {
   // By absolute path from the system folder: no search path can put another program there.
@@ -67,8 +81,24 @@ bool Win32WindowSystem::RunShutdown() {
     return false;
   }
   CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  ForgetShutdown();
+  shutdown_process_ = process.hProcess;
   return true;
+}
+
+std::optional<std::uint32_t> Win32WindowSystem::ShutdownExitCode() {
+  if (shutdown_process_ == nullptr) return std::nullopt;
+  if (WaitForSingleObject(shutdown_process_, 0) != WAIT_OBJECT_0) return std::nullopt;
+  DWORD code = 0;
+  const bool read = GetExitCodeProcess(shutdown_process_, &code) != FALSE;
+  ForgetShutdown();
+  // An exit code that cannot be read is no sign that the shutdown is under way.
+  return read ? code : ERROR_GEN_FAILURE;
+}
+
+void Win32WindowSystem::ForgetShutdown() {
+  if (shutdown_process_ != nullptr) CloseHandle(shutdown_process_);
+  shutdown_process_ = nullptr;
 }
 
 void Win32WindowSystem::Beep() { MessageBeep(MB_OK); }

@@ -92,4 +92,23 @@ TEST_F(YandorTest, LongNoticesAreCutToWhatTheTrayShows) {
   EXPECT_EQ(shell.notices[0].text.size(), 255u);
 }
 
+TEST_F(YandorTest, ANoticeStaysItsTimeAndOnlyTheNewestWaitingOneFollows) {
+  app::TYandor& f = Create();
+  app::ShowNotice(f, u"T", u"first");
+  timers.AdvanceMs(1000);
+  app::ShowNotice(f, u"T", u"second");
+  timers.AdvanceMs(1000);
+  app::ShowNotice(f, u"T", u"third");
+  ASSERT_EQ(shell.notices.size(), 1u) << "the first is still being read";
+  timers.AdvanceMs(app::kNoticeHoldMs - 2000 - 1);
+  EXPECT_EQ(shell.notices.size(), 1u);
+  timers.AdvanceMs(1);
+  ASSERT_EQ(shell.notices.size(), 2u);
+  EXPECT_EQ(shell.notices.back().text, u"third") << "the news by then; the second is old";
+  timers.AdvanceMs(app::kNoticeHoldMs);
+  app::ShowNotice(f, u"T", u"fourth");
+  EXPECT_EQ(shell.notices.size(), 3u) << "its turn has come at once";
+  EXPECT_FALSE(f.NoticeTimer.running());
+}
+
 }  // namespace

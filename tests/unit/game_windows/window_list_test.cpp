@@ -1,5 +1,7 @@
 #include "game_windows/window_list.h"
 
+#include "game_windows/morvek_functions.h"
+
 #include <gtest/gtest.h>
 
 #include "yandor_fixture.h"
@@ -76,6 +78,17 @@ TEST_F(YandorTest, AClickInTheListThatChoosesNothingStillClearsTheHint) {
   f.ListBox1.UserSelected(-1);
   EXPECT_EQ(f.Label7.font_color(), forms::FontColor::Black);
   EXPECT_EQ(f.flags.WindowChosen, 0);
+}
+
+TEST_F(YandorTest, TheClientFoundByTitleIsTheFirstInTheSystemsOrder) {
+  const platform::WindowHandle below = OpenClient(u"A");
+  OpenClient(u"B");
+  const platform::WindowHandle above = OpenClient(u"A");
+  desktop.Open(u"Notepad", u"A");
+  EXPECT_EQ(game_windows::FindGameClient(desktop, u"A"), above);
+  desktop.Close(above);
+  EXPECT_EQ(game_windows::FindGameClient(desktop, u"A"), below);
+  EXPECT_EQ(game_windows::FindGameClient(desktop, u"C"), std::nullopt);
 }
 
 }  // namespace

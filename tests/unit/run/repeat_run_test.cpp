@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tray.h"
+#include "run/run_failures.h"
 #include "run/run_fixture.h"
 
 namespace {
@@ -59,8 +60,8 @@ TEST_P(CountingTest, ACountOfNPostsNMinusOneKeysThenEnds) {
   timers.AdvanceMs(10LL * c.count);
   EXPECT_EQ(PostedKeys().size(), static_cast<std::size_t>(c.count - 1));
   EXPECT_EQ(f.run.RepeatCounter, c.count);
-  const std::size_t notices_at_end = shell.notices.size();
-  timers.AdvanceMs(20);
+  // Long enough for a notice of the end to have its turn after the start's.
+  timers.AdvanceMs(app::kNoticeHoldMs);
   EXPECT_EQ(PostedKeys().size(), static_cast<std::size_t>(c.count - 1)) << "no key after the end";
   EXPECT_EQ(InSettingsLayout(), c.stops);
   EXPECT_EQ(!Running(), c.stops);
@@ -68,7 +69,7 @@ TEST_P(CountingTest, ACountOfNPostsNMinusOneKeysThenEnds) {
   const bool closed =
       !desktop.posted.empty() && desktop.posted.back().message == fakes::Posted::Close;
   EXPECT_EQ(closed, c.closes_game);
-  EXPECT_EQ(notices_at_end - 1 == 1 && shell.notices.back().title == u"Dikkat!", c.notifies);
+  EXPECT_EQ(shell.notices.size() == 2 && shell.notices.back().title == u"Dikkat!", c.notifies);
   if (c.stops) {
     EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Bitirildi.");
   }
@@ -94,6 +95,7 @@ TEST_F(RunTest, NotifyBringsTheWindowBackAndTellsTheUser) {
   EXPECT_EQ(shell.place, fakes::FakeShell::Place::OnScreen);
   EXPECT_EQ(shell.flashes, 1);
   EXPECT_EQ(shell.forward_requests, 1);
+  timers.AdvanceMs(app::kNoticeHoldMs);
   EXPECT_EQ(shell.notices.back(),
             (fakes::Notice{u"Dikkat!", u"Yandor tekrarı bitti. (haber verme seçeneği)"}));
 }
@@ -191,14 +193,17 @@ TEST_F(RunTest, DelayedShutdownStaysArmedAfterTheCount) {
 }
 
 TEST_F(RunTest, AVanishedWindowIsReportedAndTheReturnNoticed) {
-  app::TYandor& f = StartRun(100, 10);
+  app::TYandor& f = StartRun(100, 100);
   timers.AdvanceMs(100);
   desktop.Close(game);
   timers.AdvanceMs(100);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
-  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/10") << "a failed repeat still counts";
+  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/100") << "a failed repeat still counts";
   const platform::WindowHandle again = OpenClient(u"A");
   timers.AdvanceMs(100);
+  EXPECT_EQ(desktop.posted.back(), (fakes::PostedMessage{again, fakes::Posted::KeyDown, kSol}));
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.") << "not steady yet";
+  timers.AdvanceMs(run::kKeysSteadyMs);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş yine gönderiliyor.");
   EXPECT_EQ(desktop.posted.back(), (fakes::PostedMessage{again, fakes::Posted::KeyDown, kSol}));
 }
@@ -217,9 +222,10 @@ TEST_F(RunTest, AFailedLastKeyIsNotReportedAsRecoveredInTheNextRun) {
 
 TEST_F(RunTest, AFullQueueCountsAsUndelivered) {
   app::TYandor& f = StartRun(100, 10);
-  desktop.Window(game).refuses_posts = true;
+  desktop.Window(game).posts = platform::PostOutcome::NotAnswering;
   timers.AdvanceMs(100);
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Oyun yanıt vermiyor.");
+  EXPECT_TRUE(desktop.posted.empty());
 }
 
 TEST_F(RunTest, ALookAlikeWindowOfAnotherClassGetsNothing) {

@@ -46,13 +46,73 @@ TEST_F(RunFailuresTest, KeysThatCannotGoBringOneNoticeAndTheirReturnAnother) {
   EXPECT_EQ(shell.tips.back().find(u"gönderilemedi"), std::u16string::npos);
 }
 
+struct CauseCase {
+  const char* name;
+  platform::PostOutcome outcome;
+  std::u16string_view status;
+  std::u16string_view notice;  // after the title, before the line that keys are still counted
+  friend void PrintTo(const CauseCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class KeyFailureCauseTest : public RunFailuresTest,
+                            public ::testing::WithParamInterface<CauseCase> {};
+
+TEST_P(KeyFailureCauseTest, IsToldByItsCause) {
+  app::TYandor& f = StartRun(100, 1000);
+  desktop.Window(game).posts = GetParam().outcome;
+  timers.AdvanceMs(app::kNoticeHoldMs);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : " + std::u16string(GetParam().status));
+  ASSERT_EQ(NoticesTitled(u"Dikkat!"), 1u);
+  EXPECT_EQ(shell.notices.back().text,
+            u"A" + std::u16string(GetParam().notice) +
+                u"\rTekrarlar sayılmaya devam ediyor; tuşlar yeniden gönderilebildiğinde haber "
+                u"verilecek.");
+  EXPECT_TRUE(shell.tips.back().ends_with(u" - tuş gönderilemedi"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, KeyFailureCauseTest,
+    ::testing::Values(
+        CauseCase{"WindowGone", platform::PostOutcome::WindowGone, u"Tuş gönderilemedi.",
+                  u" isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı değişmiş "
+                  u"olabilir."},
+        CauseCase{"GameHasMoreRights", platform::PostOutcome::Refused, u"Tuş reddedildi.",
+                  u" isimli pencere tuşları reddetti: oyun daha yüksek yetkiyle çalışıyor. "
+                  u"Programı da aynı yetkiyle (yönetici olarak) başlatın."},
+        CauseCase{"GameHung", platform::PostOutcome::NotAnswering, u"Oyun yanıt vermiyor.",
+                  u" isimli pencere tuşları almıyor: oyun yanıt vermiyor, donmuş olabilir."}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RunFailuresTest, KeysThatFailByTurnsAreOneEpisodeUntilTheyGoSteadily) {
+  app::TYandor& f = StartRun(10, 9999999);
+  app::Gizle1Click(f);
+  const std::size_t tips_before = shell.tips.size();
+  // The title flips as the game works: every other 400 ms no client bears the chosen one.
+  for (int flip = 0; flip < 25; ++flip) {
+    desktop.Window(game).title = flip % 2 == 0 ? u"A*" : u"A";
+    timers.AdvanceMs(400);
+  }
+  desktop.Window(game).title = u"A";
+  EXPECT_EQ(NoticesTitled(u"Dikkat!"), 1u);
+  EXPECT_EQ(NoticesTitled(u"Morvek Yandor"), 0u) << "no return told while keys still fail";
+  EXPECT_EQ(shell.tips.size() - tips_before, 1u) << "the tip follows the episode, not the keys";
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
+  // Steady from here on.
+  timers.AdvanceMs(run::kKeysSteadyMs - 1);
+  EXPECT_EQ(NoticesTitled(u"Morvek Yandor"), 0u);
+  timers.AdvanceMs(app::kNoticeHoldMs);
+  EXPECT_EQ(NoticesTitled(u"Morvek Yandor"), 1u);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş yine gönderiliyor.");
+}
+
 TEST_F(RunFailuresTest, EachEpisodeIsToldAgain) {
   StartRun(10, 9999999);
   for (int episode = 0; episode < 3; ++episode) {
     desktop.Close(game);
     timers.AdvanceMs(100);
     game = OpenClient(u"A");
-    timers.AdvanceMs(100);
+    // Steady again, and the return's notice has had its turn.
+    timers.AdvanceMs(run::kKeysSteadyMs + app::kNoticeHoldMs);
   }
   EXPECT_EQ(NoticesTitled(u"Dikkat!"), 3u);
   EXPECT_EQ(NoticesTitled(u"Morvek Yandor"), 3u);
@@ -62,6 +122,7 @@ struct CloseCase {
   const char* name;
   bool window_there;  // found, but its queue refuses the request
   std::u16string_view status;
+  std::u16string_view notice;
 };
 
 class CloseFailureTest : public RunFailuresTest, public ::testing::WithParamInterface<CloseCase> {};
@@ -70,26 +131,28 @@ TEST_P(CloseFailureTest, SaysWhetherTheWindowWasMissingOrRefusedTheRequest) {
   app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton4);
   timers.AdvanceMs(200);
   if (GetParam().window_there) {
-    desktop.Window(game).refuses_posts = true;
+    desktop.Window(game).posts = platform::PostOutcome::NotAnswering;
   } else {
     desktop.Close(game);
   }
   timers.AdvanceMs(100);
   ASSERT_FALSE(Running());
   EXPECT_EQ(f.Label9.text(), GetParam().status);
+  timers.AdvanceMs(app::kNoticeHoldMs);
   ASSERT_FALSE(shell.notices.empty());
-  EXPECT_EQ(shell.notices.back().title, u"Dikkat!");
-  EXPECT_EQ(u"Sistem Mesajı : " + shell.notices.back().text, GetParam().status);
+  EXPECT_EQ(shell.notices.back(), (Notice{u"Dikkat!", std::u16string(GetParam().notice)}));
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - oyun kapatılamadı");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloseFailureTest,
     ::testing::Values(CloseCase{"WindowGone", false,
-                                u"Sistem Mesajı : A isimli pencere bulunamadı, oyun kapatılamadı."},
+                                u"Sistem Mesajı : A isimli pencere bulunamadı, oyun kapatılamadı.",
+                                u"A isimli pencere bulunamadı, oyun kapatılamadı."},
                       CloseCase{
                           "RequestRefused", true,
-                          u"Sistem Mesajı : A isimli pencereye kapanma isteği gönderilemedi."}),
+                          u"Sistem Mesajı : A isimli pencereye kapanma isteği gönderilemedi.",
+                          u"A isimli pencereye kapanma isteği gönderilemedi, oyun açık kaldı."}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct LongTitleCase {
@@ -129,6 +192,82 @@ INSTANTIATE_TEST_SUITE_P(Titles, LongTitleTest,
                                            LongTitleCase{"LetterWithAccent", u"e\u0301"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+struct WholeNoticeCase {
+  const char* name;
+  // What fails, and the words the notice must end with after the cut title.
+  void (*fail)(fakes::FakeWindowSystem& desktop, platform::WindowHandle game);
+  forms::RadioButton app::TYandor::*option;
+  std::u16string_view ending;
+  friend void PrintTo(const WholeNoticeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WholeNoticeTest : public RunFailuresTest,
+                        public ::testing::WithParamInterface<WholeNoticeCase> {};
+
+TEST_P(WholeNoticeTest, KeepsItsWordsWholeHoweverLongTheTitle) {
+  std::u16string title;
+  while (title.size() < 1000) title += u"Ş";
+  game = OpenClient(title);
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  Type(f.Edit1, u"100");
+  Type(f.Edit2, u"3");
+  (f.*GetParam().option).UserClicked();
+  f.Button1.Click();
+  GetParam().fail(desktop, game);
+  timers.AdvanceMs(3 * app::kNoticeHoldMs);
+  const Notice& notice = shell.notices.back();
+  ASSERT_TRUE(notice.text.ends_with(u"…" + std::u16string(GetParam().ending))) << "cut mid-word";
+  EXPECT_LE(notice.text.size(), app::kNoticeTextMax);
+  EXPECT_EQ(notice.text.size(), app::kNoticeTextMax) << "the title cut shorter than needed";
+}
+
+void CloseTheGame(fakes::FakeWindowSystem& desktop, platform::WindowHandle game) {
+  desktop.Close(game);
+}
+void HangTheGame(fakes::FakeWindowSystem& desktop, platform::WindowHandle game) {
+  desktop.Window(game).posts = platform::PostOutcome::NotAnswering;
+}
+void RaiseTheGame(fakes::FakeWindowSystem& desktop, platform::WindowHandle game) {
+  desktop.Window(game).posts = platform::PostOutcome::Refused;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notices, WholeNoticeTest,
+    ::testing::Values(
+        WholeNoticeCase{"KeysToAClosedWindow", CloseTheGame, &app::TYandor::RadioButton1,
+                        u" isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı "
+                        u"değişmiş olabilir.\rTekrarlar sayılmaya devam ediyor; tuşlar yeniden "
+                        u"gönderilebildiğinde haber verilecek."},
+        WholeNoticeCase{"KeysRefused", RaiseTheGame, &app::TYandor::RadioButton1,
+                        u" isimli pencere tuşları reddetti: oyun daha yüksek yetkiyle çalışıyor. "
+                        u"Programı da aynı yetkiyle (yönetici olarak) başlatın.\rTekrarlar "
+                        u"sayılmaya devam ediyor; tuşlar yeniden gönderilebildiğinde haber "
+                        u"verilecek."},
+        WholeNoticeCase{"CloseOfAClosedWindow", CloseTheGame, &app::TYandor::RadioButton4,
+                        u" isimli pencere bulunamadı, oyun kapatılamadı."},
+        WholeNoticeCase{"CloseOfAHungGame", HangTheGame, &app::TYandor::RadioButton4,
+                        u" isimli pencereye kapanma isteği gönderilemedi, oyun açık kaldı."}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RunFailuresTest, TheReturnOfTheKeysNamesALongTitleWhole) {
+  std::u16string title;
+  while (title.size() < 1000) title += u"Ş";
+  game = OpenClient(title);
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  Type(f.Edit1, u"100");
+  Type(f.Edit2, u"1000");
+  f.Button1.Click();
+  desktop.Window(game).posts = platform::PostOutcome::NotAnswering;
+  timers.AdvanceMs(200);
+  desktop.Window(game).posts = platform::PostOutcome::Queued;
+  timers.AdvanceMs(run::kKeysSteadyMs + app::kNoticeHoldMs);
+  ASSERT_EQ(shell.notices.back().title, u"Morvek Yandor");
+  EXPECT_TRUE(shell.notices.back().text.ends_with(u"… isimli pencereye tuş yine gönderiliyor."));
+  EXPECT_LE(shell.notices.back().text.size(), app::kNoticeTextMax);
+}
+
 struct PromiseCase {
   const char* name;
   int minutes;
@@ -157,10 +296,61 @@ TEST_P(DelayedShutdownPromiseTest, IsMadeOnlyWhileTheShutdownIsAhead) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DelayedShutdownPromiseTest,
     ::testing::Values(
-        PromiseCase{"StillAhead", 3, true, u"Sistem Mesajı : Tekrar bitti, kapatılacak."},
-        PromiseCase{"AlreadyStarted", 2, true, u"Sistem Mesajı : Bilgisayar kapatılıyor."},
+        PromiseCase{"StillAhead", 3, true, u"Sistem Mesajı : Bilgisayar kapatılacak."},
+        PromiseCase{"AlreadyStarted", 2, true, u"Sistem Mesajı : Yandor Başlatıldı."},
         PromiseCase{"AlreadyFailed", 2, false, u"Sistem Mesajı : Bilgisayar kapatılamadı."}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RunFailuresTest, AShutdownTheSystemRefusesIsToldAndTriedAgain) {
+  desktop.shutdown_exit_code = std::nullopt;  // the program still runs
+  app::TYandor& f = StartRun(10, 2, &app::TYandor::RadioButton3);
+  app::Gizle1Click(f);
+  timers.AdvanceMs(1000);
+  ASSERT_EQ(desktop.shutdowns, 1);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.") << "nothing known yet";
+  desktop.shutdown_exit_code = 1314;  // ERROR_PRIVILEGE_NOT_HELD
+  timers.AdvanceMs(f.ShutdownWatchTimer.interval_ms());
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 2/2 - bilgisayar kapatılamadı");
+  timers.AdvanceMs(app::kNoticeHoldMs);
+  EXPECT_EQ(shell.notices.back(),
+            (Notice{u"Dikkat!",
+                    u"Bilgisayar kapatılamadı, sistem kapatma isteğini reddetti.\rProgram açık "
+                    u"kaldıkça yeniden denenecek."}));
+  timers.AdvanceMs(10000);
+  EXPECT_EQ(desktop.shutdowns, 2);
+  EXPECT_EQ(NoticesTitled(u"Dikkat!"), 1u) << "once per episode";
+  EXPECT_TRUE(desktop.kept_awake) << "tried again while the program runs";
+  desktop.shutdown_exit_code = 0;
+  timers.AdvanceMs(10000);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 2/2");
+}
+
+TEST_F(RunFailuresTest, ANewRunCarriesNoFailureOfTheRunBefore) {
+  app::TYandor& f = StartRun(100, 2, &app::TYandor::RadioButton4);
+  timers.AdvanceMs(150);
+  desktop.Window(game).posts = platform::PostOutcome::NotAnswering;
+  timers.AdvanceMs(50);
+  ASSERT_FALSE(Running());
+  ASSERT_EQ(shell.tips.back(), u"Morvek Yandor - oyun kapatılamadı");
+  desktop.Window(game).posts = platform::PostOutcome::Queued;
+  f.Button1.Click();
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.");
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/2");
+}
+
+TEST_F(RunFailuresTest, ANewDelayedShutdownRunPromisesItsShutdownAgain) {
+  app::TYandor& f = StartRun(1000, 9999999, &app::TYandor::RadioButton5);
+  timers.AdvanceMs(61000);
+  ASSERT_EQ(desktop.shutdowns, 1);
+  f.Button1.Click();
+  Type(f.Edit2, u"3");
+  Type(f.Edit3, u"5");
+  f.Button1.Click();
+  timers.AdvanceMs(3000);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılacak.");
+}
 
 TEST_F(RunFailuresTest, AShutdownThatCannotStartIsToldOnceAndInTheTipWhileItLasts) {
   desktop.shutdown_starts = false;

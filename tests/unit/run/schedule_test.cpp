@@ -76,6 +76,35 @@ INSTANTIATE_TEST_SUITE_P(
         HoldUpCase{"Wait4HeldFor10", 4, 8, 10, {{18, 3}, {20, 4}, {22, 5}, {24, 6}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
+struct LookupHiccupCase {
+  const char* name;
+  int wait_ms;
+  std::int64_t held_ms;  // the title read inside the third key's lookup takes that long
+  friend void PrintTo(const LookupHiccupCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LookupHiccupTest : public RunTest, public ::testing::WithParamInterface<LookupHiccupCase> {};
+
+TEST_P(LookupHiccupTest, TheKeyAfterAStallInsideALookupStillWaitsHalfAWait) {
+  const LookupHiccupCase& c = GetParam();
+  StartRun(c.wait_ms, 9999999);
+  timers.AdvanceMs(2 * c.wait_ms + c.wait_ms / 2);
+  ASSERT_EQ(PostedKeys().size(), 2u);
+  desktop.next_title_read_takes_us = c.held_ms * 1000;
+  timers.AdvanceMs(c.held_ms + 4 * c.wait_ms);
+  const std::vector<std::int64_t>& at = desktop.posted_at_us;
+  ASSERT_GE(at.size(), 4u);
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    ASSERT_GE(at[i] - at[i - 1], c.wait_ms * 1000 / 2) << "keys " << i << " and " << i + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LookupHiccupTest,
+                         ::testing::Values(LookupHiccupCase{"Wait10Held30", 10, 30},
+                                           LookupHiccupCase{"Wait10Held200", 10, 200},
+                                           LookupHiccupCase{"Wait1000Held1500", 1000, 1500}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(RunTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThere) {
   fakes::FakeTimers late{desktop, 0, 300};  // each wake-up 0.3 ms after its moment
   StartRunOn(late, 10, 9999999);

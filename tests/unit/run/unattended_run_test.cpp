@@ -59,10 +59,12 @@ TEST_F(RunTest, ShutdownAtTheCountIsTriedAgainEveryTenSeconds) {
   app::TYandor& f = StartRun(10, 3, &app::TYandor::RadioButton3);
   timers.AdvanceMs(30);
   EXPECT_EQ(desktop.shutdowns, 1);
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
+  timers.AdvanceMs(f.ShutdownWatchTimer.interval_ms());
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.")
+      << "a shutdown under way needs no word";
   EXPECT_FALSE(f.Timer3.running()) << "no key is due: the wait bar rests";
   EXPECT_FALSE(f.Timer1.running()) << "nor the repeat tick";
-  timers.AdvanceMs(9999);
+  timers.AdvanceMs(9999 - f.ShutdownWatchTimer.interval_ms());
   EXPECT_EQ(desktop.shutdowns, 1);
   timers.AdvanceMs(1);
   EXPECT_EQ(desktop.shutdowns, 2);
@@ -78,7 +80,7 @@ TEST_F(RunTest, AShutdownProgramThatCannotStartIsReported) {
   timers.AdvanceMs(10);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
   desktop.shutdown_starts = true;
-  timers.AdvanceMs(10000);
+  timers.AdvanceMs(10000 + f.ShutdownWatchTimer.interval_ms());
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
 }
 
@@ -101,7 +103,9 @@ TEST_F(RunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
   f.Button1.Click();
   timers.AdvanceMs(300);
   EXPECT_FALSE(f.Timer3.running()) << "the bar would fill as if a key were due";
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tekrar bitti, kapatılacak.");
+  EXPECT_EQ(f.ProgressBar1.position(), 100) << "at rest on the whole wait";
+  EXPECT_EQ(f.Label8.text(), u"0,1.sn");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılacak.");
   timers.AdvanceMs(120000 - 300);
   EXPECT_EQ(desktop.shutdowns, 1);
 }

@@ -1,0 +1,111 @@
+// Which client gets the keys and the close request: the one chosen in the list while it bears
+// the chosen title; once it does not, the key due then fails and the first client with that
+// title, in the system's order, takes over from the next key on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/tray.h"
+#include "run/run_failures.h"
+#include "run/run_fixture.h"
+
+namespace {
+
+class GameWindowTargetTest : public RunTest {
+ protected:
+  // Two clients titled "A": the one opened last is on top, so the list shows it first.
+  void OpenTwins() {
+    lower = OpenClient(u"A");
+    upper = OpenClient(u"A");
+  }
+  // Key SOL, that wait and count, "oyunu kapat", the window of that row, Start.
+  app::TYandor& StartOnRow(int row, int wait, int count) {
+    app::TYandor& f = Create();
+    Choose(u"SOL", row);
+    Type(f.Edit1, common_text(wait));
+    Type(f.Edit2, common_text(count));
+    f.RadioButton4.UserClicked();
+    f.Button1.Click();
+    return f;
+  }
+  std::size_t PostedTo(platform::WindowHandle window) const {
+    return static_cast<std::size_t>(
+        std::count_if(desktop.posted.begin(), desktop.posted.end(),
+                      [&](const fakes::PostedMessage& m) { return m.window == window; }));
+  }
+
+  platform::WindowHandle lower = 0;
+  platform::WindowHandle upper = 0;
+};
+
+TEST_F(GameWindowTargetTest, TheLowerOfTwoRowsWithOneTitleGetsEveryKeyAndTheClose) {
+  OpenTwins();
+  StartOnRow(1, 100, 8);
+  timers.AdvanceMs(800);
+  ASSERT_FALSE(Running());
+  EXPECT_EQ(PostedTo(upper), 0u);
+  ASSERT_EQ(PostedTo(lower), 8u) << "7 keys and the close request";
+  EXPECT_EQ(desktop.posted.back(), (fakes::PostedMessage{lower, fakes::Posted::Close, 0}));
+}
+
+TEST_F(GameWindowTargetTest, ATwinThatOpensDuringTheRunTakesNothing) {
+  game = OpenClient(u"A");
+  StartOnRow(0, 100, 8);
+  timers.AdvanceMs(250);
+  const platform::WindowHandle twin = OpenClient(u"A");
+  timers.AdvanceMs(600);
+  EXPECT_EQ(PostedTo(twin), 0u);
+  EXPECT_EQ(PostedTo(game), 8u);
+}
+
+TEST_F(GameWindowTargetTest, WhenTheChosenTwinClosesThePlayerIsToldBeforeTheOtherTakesOver) {
+  OpenTwins();
+  app::TYandor& f = StartOnRow(1, 100, 1000);
+  app::Gizle1Click(f);
+  timers.AdvanceMs(250);
+  ASSERT_EQ(PostedTo(lower), 2u);
+  desktop.Close(lower);
+  timers.AdvanceMs(100);
+  EXPECT_EQ(PostedTo(upper), 0u) << "the key due as it closed is not sent to another window";
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
+  timers.AdvanceMs(100);
+  EXPECT_EQ(PostedTo(upper), 1u) << "the first client with the title, from the next key on";
+  timers.AdvanceMs(run::kKeysSteadyMs + app::kNoticeHoldMs);
+  ASSERT_EQ(shell.notices.size(), 3u);
+  EXPECT_TRUE(shell.notices[1].text.starts_with(u"A isimli pencereye tuş gönderilemedi"));
+  EXPECT_EQ(shell.notices[2].text, u"A isimli pencereye tuş yine gönderiliyor.");
+  // Kept from then on, even when the closed one's title comes back on top.
+  const platform::WindowHandle restarted = OpenClient(u"A");
+  timers.AdvanceMs(1000);
+  EXPECT_EQ(PostedTo(restarted), 0u);
+}
+
+TEST_F(GameWindowTargetTest, AChosenClientRetitledAndBackGetsTheKeysAgain) {
+  game = OpenClient(u"A");
+  app::TYandor& f = StartOnRow(0, 100, 1000);
+  timers.AdvanceMs(150);
+  desktop.Window(game).title = u"A - savaşta";
+  timers.AdvanceMs(200);
+  EXPECT_EQ(PostedTo(game), 1u);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
+  desktop.Window(game).title = u"A";
+  timers.AdvanceMs(100);
+  EXPECT_EQ(PostedTo(game), 2u);
+}
+
+TEST_F(GameWindowTargetTest, ARefreshForgetsTheChosenRow) {
+  OpenTwins();
+  app::TYandor& f = Create();
+  Choose(u"SOL", 1);
+  f.Button2.Click();
+  Choose(u"SOL", 0);
+  Type(f.Edit1, u"100");
+  Type(f.Edit2, u"3");
+  f.Button1.Click();
+  timers.AdvanceMs(300);
+  EXPECT_EQ(PostedTo(lower), 0u);
+  EXPECT_EQ(PostedTo(upper), 2u);
+}
+
+}  // namespace
