@@ -203,6 +203,8 @@ TEST_F(Tray, CloseEndsTheProgramDuringARunAndTakesTheIcon) {
   ASSERT_EQ(TextOf(controls.start_button), "İşlemi Durdur") << "no run started";
   // Keys arrive: the run is on when Kapat is picked.
   ASSERT_FALSE(client.WaitForEvents(1).empty());
+  // The start notice shows up to 2 s after Start; a menu opened before it would lie under it.
+  ASSERT_TRUE(WaitForNewBalloon({}).has_value()) << "no start notice";
 
   const HWND menu = OpenMenu(*icon);
   ASSERT_NE(menu, nullptr);
@@ -211,26 +213,36 @@ TEST_F(Tray, CloseEndsTheProgramDuringARunAndTakesTheIcon) {
   EXPECT_TRUE(IconGoneAgain()) << "the icon outlived the program";
 }
 
-// Among a thousand windows each search for the game window takes milliseconds, longer than a
-// wait of 1 ms: every key is due again before the last one is out. The tray's click, the menu
-// and the close it asks for must still get through between the keys.
+// A game window gone from a crowded desktop: every key searches a thousand windows for a
+// client with its title, in vain, and takes milliseconds, longer than a wait of 1 ms; each key
+// is due again before the last one is out. The tray's click, the menu and the close it asks for
+// must still get through between the keys.
 TEST_F(Tray, CloseEndsTheProgramWhenEveryKeyTakesLongerThanItsWait) {
   const FakeClient crowd("Kalabalık", kGameWindowClass, {L"--crowd", L"1000"});
-  FakeClient client("Oyun");
+  auto game = std::make_unique<FakeClient>("Oyun");
   auto program = std::make_unique<Program>();
   const auto icon = NewIcon();
   ASSERT_TRUE(icon.has_value());
   const RunControls controls(program->window());
   ChooseRun(controls, {.window = "Oyun", .wait_ms = 1, .count = 9999999});
   PressStartStop(controls);
-  ASSERT_GE(client.WaitForEvents(20).size(), 20u) << "the keys did not start";
+  // The click returns once the start notice has been asked for.
+  const double start_notice_asked_by = MonotonicNowMs();
+  ASSERT_GE(game->WaitForEvents(20).size(), 20u) << "the keys did not start";
+  ASSERT_TRUE(WaitForNewBalloon({}).has_value()) << "no start notice";
+  // Past the start notice's turn of 5 s, so that the failure notice goes out at once rather
+  // than on the program's timer, and shows before the menu opens, not over it.
+  const double turn_over = start_notice_asked_by + 5300;
+  while (MonotonicNowMs() < turn_over) Sleep(50);
 
+  const auto before = VisibleBalloons();
+  ASSERT_TRUE(game->Close());
+  game.reset();
+  ASSERT_TRUE(WaitForNewBalloon(before).has_value()) << "no failure notice";
   const HWND menu = OpenMenu(*icon);
   ASSERT_NE(menu, nullptr) << "no menu: the program took no input during the run";
   ASSERT_TRUE(Pick(menu, kClose));
   EXPECT_TRUE(WaitUntil([&] { return !program->IsRunning(); })) << "Kapat did not end it";
-  const std::size_t keys = EventsOf(client.Events(), "WM_KEYDOWN").size();
-  std::cout << "[ keys ] " << keys << " before the program ended\n";
 }
 
 // The menu's own loop runs while it is open; a player who right-clicks the icon and walks away
