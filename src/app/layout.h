@@ -1,6 +1,7 @@
 #pragma once
 // The two arrangements of the main window: the settings while idle, the run summary while
-// running. The group not in use is moved out of view rather than hidden.
+// running. The group not in use is moved out of view, and hidden with it, so that neither the
+// eye nor the keyboard reaches it.
 
 namespace app {
 

@@ -14,7 +14,12 @@ enum EndActionCode : std::int32_t {
   ShutDownLater = 5,
 };
 
+// Set only by Start, Stop (and the close, which ends the run as Stop would) and the end of the
+// count; what runs and what is kept awake follows it.
+enum class RunPhase { Idle, KeysDue, AwaitingShutdown };
+
 struct RunValues {
+  RunPhase Phase = RunPhase::Idle;
   std::int32_t EndAction = 0;
   std::u16string ActionText;
   std::int32_t WaitMs = 0;

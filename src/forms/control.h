@@ -26,7 +26,17 @@ struct Font {
   bool italic = false;
 };
 
-enum class Property { Text, Bounds, Enabled, FontColor, Items, Checked, Range, Position };
+enum class Property {
+  Text,
+  Bounds,
+  Enabled,
+  FontColor,
+  Items,
+  Checked,
+  Range,
+  Position,
+  Selection
+};
 
 class Control;
 class ControlVisitor;

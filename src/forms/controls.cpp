@@ -21,13 +21,20 @@ void Button::Click() {
 
 void Edit::SetText(const std::u16string& text) {
   if (text == this->text()) return;
+  whole_text_selected_ = false;
   Control::SetText(text);
   if (OnChange) OnChange();
 }
 
 void Edit::UserChangedText(const std::u16string& text) {
+  whole_text_selected_ = false;
   StoreText(text);
   if (OnChange) OnChange();
+}
+
+void Edit::SelectAll() {
+  whole_text_selected_ = true;
+  Changed(Property::Selection);
 }
 
 void ComboBox::UserSelected(int index) {

@@ -63,7 +63,14 @@ class Edit : public Control {
   // Raises OnChange once per actual change, whoever made it.
   void SetText(const std::u16string& text) override;
   void UserChangedText(const std::u16string& text);
+  // Marks the whole text, so that what the user types next replaces it.
+  void SelectAll();
+  // Whether the program marked the whole text since the text last changed.
+  bool whole_text_selected() const { return whole_text_selected_; }
   Event OnChange;
+
+ private:
+  bool whole_text_selected_ = false;
 };
 
 class ComboBox : public Control {

@@ -26,7 +26,6 @@ class Timer {
   Timer& operator=(const Timer&) = delete;
 
   int interval_ms() const { return interval_ms_; }
-  bool enabled() const { return enabled_; }
   // A timer with neither an interval nor an aim never ticks.
   bool running() const { return enabled_ && (due_us_ || interval_ms_ > 0); }
   // The moment of the next tick of an aimed timer, in microseconds on the window system's clock.

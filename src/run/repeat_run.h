@@ -1,6 +1,5 @@
 #pragma once
-// Start and Stop of a run, the repeat tick that posts the key, the end-of-run actions and the
-// delayed shutdown.
+// Start and Stop of a run and the repeat tick that posts the key.
 
 namespace app {
 class TYandor;
@@ -11,14 +10,11 @@ namespace run {
 inline constexpr char16_t kStartCaption[] = u"İşlemi Başlat";
 inline constexpr char16_t kStopCaption[] = u"İşlemi Durdur";
 
-// The button's caption tells: it reads Stop while a run is in progress.
+// From Start until Stop or the end of the run: keys due, or a shutdown awaited after the count.
 bool RunInProgress(const app::TYandor& form);
-// The one Start/Stop command: Stop while a run is in progress, Start otherwise.
+// The one Start/Stop command: Start while the button reads so, Stop otherwise.
 void Button1Click(app::TYandor& form);
 void Timer1Timer(app::TYandor& form);
-void Timer4Timer(app::TYandor& form);
-// Whether the shutdown program that started let the shutdown through.
-void ShutdownWatchTimerTimer(app::TYandor& form);
 // The tip shows how far the run is whenever the pointer comes to the icon, and is left alone
 // between: no call to the shell for every key.
 void CoolTrayIcon1MouseMove(app::TYandor& form);

@@ -7,18 +7,9 @@
 
 namespace run {
 
-void StartWaitProgress(app::TYandor& form) {
-  RestartWaitProgress(form);
-  form.Timer3.SetEnabled(form.on_screen);
-}
-
-void StopWaitProgress(app::TYandor& form) { form.Timer3.SetEnabled(false); }
-
-void UpdateWaitTicker(app::TYandor& form) {
-  // Only while keys are due: after the count a run may still wait for its shutdown, and the
-  // bar has nothing to show. The bar catches up at the first tick: it shows the time that
-  // really passed.
-  form.Timer3.SetEnabled(form.on_screen && form.Timer1.running());
+void FollowWaitTicker(app::TYandor& form) {
+  // The bar catches up at the first tick: it shows the time that really passed.
+  form.Timer3.SetEnabled(form.on_screen && form.run.Phase == app::RunPhase::KeysDue);
 }
 
 void RestartWaitProgress(app::TYandor& form) {

@@ -9,11 +9,9 @@ class TYandor;
 
 namespace run {
 
-// The ticker runs only while a run does and the window is on screen, so an idle program, or
-// one waiting in the tray, redraws nothing.
-void StartWaitProgress(app::TYandor& form);
-void StopWaitProgress(app::TYandor& form);
-void UpdateWaitTicker(app::TYandor& form);
+// The ticker runs only while keys are due and the window is on screen, so an idle program, one
+// waiting in the tray, or one waiting for its shutdown after the count, redraws nothing.
+void FollowWaitTicker(app::TYandor& form);
 // A key was just posted: the wait starts over.
 void RestartWaitProgress(app::TYandor& form);
 // The bar and its seconds at that much of the wait; the whole wait at the moment a key goes,

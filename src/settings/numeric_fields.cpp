@@ -50,23 +50,30 @@ void SetHintColor(app::TYandor& form, const NumericField& field, forms::FontColo
   if (field.range_hint != nullptr) (form.*field.range_hint).SetFontColor(color);
 }
 
+// Marked whole, so that the number the user types next replaces the correction instead of
+// being added to it.
+void Correct(forms::Edit& edit, std::u16string_view text) {
+  edit.SetText(std::u16string(text));
+  edit.SelectAll();
+}
+
 // Setting a corrected text runs this check again on it before the outer run goes on; the
 // corrections are always valid, so the inner run only turns the hint black.
 void Check(app::TYandor& form, const NumericField& field) {
   forms::Edit& edit = form.*field.edit;
   SetHintColor(form, field, forms::FontColor::Black);
   if (edit.text().empty()) {
-    edit.SetText(std::u16string(field.text_when_empty));
+    Correct(edit, field.text_when_empty);
     return;
   }
   const std::optional<std::int32_t> value = common::ParseInt(edit.text());
   if (!value) {
-    edit.SetText(std::u16string(field.text_when_not_integer));
+    Correct(edit, field.text_when_not_integer);
     app::Warn(form, field.not_integer_warning);
     return;
   }
   if (*value < 1 || *value > field.maximum) {
-    edit.SetText(std::u16string(field.text_when_out_of_range));
+    Correct(edit, field.text_when_out_of_range);
     SetHintColor(form, field, forms::FontColor::Red);
     app::Warn(form, field.out_of_range_warning);
   }

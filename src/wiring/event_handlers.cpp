@@ -4,6 +4,7 @@
 #include "app/tray.h"
 #include "app/yandor.h"
 #include "game_windows/window_list.h"
+#include "run/end_actions.h"
 #include "run/repeat_run.h"
 #include "run/wait_progress.h"
 #include "settings/end_action_choice.h"

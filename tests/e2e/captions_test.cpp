@@ -197,8 +197,9 @@ TEST_F(Captions, AFailureOfTheRunShowsWholeOnTheStatusLineOfTheRunningLayout) {
   // The other texts a run writes while this layout shows, in the same room.
   for (const char* text :
        {"Sistem Mesajı : Yandor Başlatıldı.", "Sistem Mesajı : Tuş yine gönderiliyor.",
+        "Sistem Mesajı : Tuş reddedildi.", "Sistem Mesajı : Oyun yanıt vermiyor.",
         "Sistem Mesajı : Bilgisayar kapatılıyor.", "Sistem Mesajı : Bilgisayar kapatılamadı.",
-        "Sistem Mesajı : Tekrar bitti, kapatılacak."}) {
+        "Sistem Mesajı : Bilgisayar kapatılacak."}) {
     EXPECT_LE(TextSize(text, kMediumFont).width, room) << text;
   }
 }

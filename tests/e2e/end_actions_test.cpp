@@ -61,7 +61,8 @@ TEST_F(EndActions, ShutDownRunsTheSystemsShutdownProgramHiddenOnceAtTheCountNotA
   EXPECT_EQ(shutdown.Calls().size(), 1u);
   EXPECT_EQ(KeyCodes(game.Events()).size(), 1u);
   EXPECT_EQ(ShownLayoutOf(controls), RunningLayout()) << "the run lasts until the system goes";
-  EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı : Bilgisayar kapatılıyor.");
+  EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı : Yandor Başlatıldı.")
+      << "a shutdown under way needs no word";
 
   PressStartStop(controls);
   EXPECT_EQ(ShownLayoutOf(controls), SettingsLayout());

@@ -76,7 +76,9 @@ TEST_F(Robustness, GameWindowClosedAndOpenedAgainGetsTheKeysAgain) {
   const auto events = again.WaitForEvents(2);
   ASSERT_GE(events.size(), 2u) << "no keys reached the window opened again";
   EXPECT_EQ(events[0].wparam, kLeftArrow);
-  EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) == kDeliveredAgain; }))
+  // Told once keys have gone for 5 s.
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) == kDeliveredAgain; },
+                        kPatience + std::chrono::seconds(5)))
       << TextOf(controls.status_line);
 }
 

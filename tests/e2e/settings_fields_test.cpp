@@ -217,7 +217,7 @@ TEST_F(SettingsFields, OnlyWrongEntriesBringAWarningNotice) {
     const HWND edit = EditOf(fields, wrong.field);
     SelectAllText(edit);
     TypeKeys(edit, wrong.keys);
-    const auto balloon = WaitForNewBalloon(before);
+    const auto balloon = WaitForNewBalloon(before, kNoticeTurn);
     ASSERT_TRUE(balloon.has_value()) << "no notice";
     EXPECT_EQ(balloon->text, wrong.warning);
     if (!shot_saved) {

@@ -411,6 +411,9 @@ TEST_F(Tray, TheIconsTipTellsHowTheRunGoes) {
   EXPECT_EQ(TipOnHover(*icon), "Morvek Yandor");
 }
 
+// Keys must go for 5 s before their return is told.
+constexpr auto kKeysSteady = std::chrono::seconds(5);
+
 // A player away from the window learns from the tray that the game window is gone, and again
 // when keys reach it once more: one notice each, and the tip says so meanwhile.
 TEST_F(Tray, AGameWindowThatClosesDuringARunInTheTrayIsToldFromTheTray) {
@@ -430,7 +433,8 @@ TEST_F(Tray, AGameWindowThatClosesDuringARunInTheTrayIsToldFromTheTray) {
   std::vector<Balloon> before = VisibleBalloons();
   ASSERT_TRUE(game->Close());
   game.reset();
-  const auto failure = WaitForNewBalloon(before);
+  // Its turn comes 5 s after the start notice's, and Wine shows it 2 s after that.
+  const auto failure = WaitForNewBalloon(before, kNoticeTurn);
   ASSERT_TRUE(failure.has_value()) << "nothing told the failure in the tray";
   EXPECT_TRUE(failure->text.starts_with("Lost Sink isimli pencereye tuş gönderilemedi"))
       << failure->text;
@@ -441,7 +445,8 @@ TEST_F(Tray, AGameWindowThatClosesDuringARunInTheTrayIsToldFromTheTray) {
 
   before = VisibleBalloons();
   FakeClient again("Lost Sink");
-  const auto back = WaitForNewBalloon(before);
+  // Told once keys have gone for 5 s, at the notice's next turn.
+  const auto back = WaitForNewBalloon(before, kKeysSteady + kNoticeTurn);
   ASSERT_TRUE(back.has_value()) << "nothing told that keys go again";
   EXPECT_EQ(back->text, "Lost Sink isimli pencereye tuş yine gönderiliyor.");
   ASSERT_FALSE(again.WaitForEvents(2).empty());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "fakes/event_log.h"
 
 namespace fakes {
 
@@ -23,6 +24,7 @@ class FakeShell : public app::Shell {
     const bool was_away = place != Place::OnScreen;
     place = Place::OnScreen;
     ++restores;
+    Record("restore");
     if (was_away && on_restored) on_restored();
   }
   // As the system does, the window reports the new state back.
@@ -33,12 +35,20 @@ class FakeShell : public app::Shell {
   }
   void HideInTray() override { place = Place::InTray; }
   void ShowOnTaskbar() override { place = Place::OnTaskbar; }
-  void BringForward() override { ++forward_requests; }
-  void FlashOnce() override { ++flashes; }
+  void BringForward() override {
+    ++forward_requests;
+    Record("bring forward");
+  }
+  void FlashOnce() override {
+    ++flashes;
+    Record("flash");
+  }
   void Terminate() override { terminated = true; }
   bool TrayIconShown() override { return tray_icon_visible; }
   void ShowNotice(std::u16string_view title, std::u16string_view text) override {
-    if (tray_icon_visible) notices.push_back({std::u16string(title), std::u16string(text)});
+    if (!tray_icon_visible) return;
+    notices.push_back({std::u16string(title), std::u16string(text)});
+    Record("notice");
   }
   void SetTrayTip(std::u16string_view tip) override { tips.emplace_back(tip); }
   // As the fake text measure: every character equally wide.
@@ -57,6 +67,12 @@ class FakeShell : public app::Shell {
   int flashes = 0;
   std::vector<Notice> notices;
   std::vector<std::u16string> tips;
+  EventLog* events = nullptr;  // shared with other fakes where the order across them counts
+
+ private:
+  void Record(const char* event) {
+    if (events != nullptr) events->emplace_back(event);
+  }
 };
 
 }  // namespace fakes

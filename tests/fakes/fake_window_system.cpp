@@ -76,6 +76,7 @@ platform::PostOutcome FakeWindowSystem::Post(platform::WindowHandle window, Post
   if (found->posts != platform::PostOutcome::Queued) return found->posts;
   posted.push_back({window, message, virtual_key});
   posted_at_us.push_back(now_us);
+  if (events != nullptr) events->emplace_back(message == Posted::Close ? "close" : "key");
   return platform::PostOutcome::Queued;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fakes/event_log.h"
 #include "platform/window_system.h"
 
 namespace fakes {
@@ -46,6 +47,7 @@ class FakeWindowSystem : public platform::WindowSystem {
   std::u16string decimal_separator = u",";
   // The next reading of a title takes that long (a busy machine stalls inside a lookup).
   std::int64_t next_title_read_takes_us = 0;
+  EventLog* events = nullptr;  // shared with other fakes where the order across them counts
 
   void EnumerateTopLevelWindows(std::u16string_view class_name,
                                 const std::function<void(platform::WindowHandle)>& visit) override;

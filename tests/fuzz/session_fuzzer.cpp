@@ -128,6 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!f.Timer3.running() || Running(f), "no ticker while idle");
     Require(!f.Timer1.running() || Running(f), "no repeat tick while idle");
     Require(!f.Timer4.running() || Running(f), "no delayed shutdown while idle");
+    Require(!f.ShutdownWatchTimer.running() || Running(f), "no shutdown watched while idle");
+    Require(run::RunInProgress(f) == Running(f), "the run's phase follows Start and Stop");
   }
   return 0;
 }

@@ -70,6 +70,9 @@ void ControlWindow::PropertyChanged(forms::Control&, forms::Property property) {
     case forms::Property::Position:
       OnPositionChanged();
       break;
+    case forms::Property::Selection:
+      OnSelectionChanged();
+      break;
   }
 }
 

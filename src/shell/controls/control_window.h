@@ -96,6 +96,7 @@ class ControlWindow : public forms::ControlPeer {
   virtual void OnCheckedChanged() {}
   virtual void OnRangeChanged() {}
   virtual void OnPositionChanged() {}
+  virtual void OnSelectionChanged() {}
   // Whether the control paints its background in the button face colour.
   virtual bool PaintsButtonFace() const;
 

@@ -10,9 +10,10 @@ void EditWindow::OnTextChanged() {
   writing_text_ = true;
   SetText(edit_.text());
   writing_text_ = false;
-  // A corrected entry keeps the caret at its end, where the user goes on typing.
-  const auto end = static_cast<WPARAM>(edit_.text().size());
-  Send(EM_SETSEL, end, static_cast<LPARAM>(end));
+}
+
+void EditWindow::OnSelectionChanged() {
+  if (edit_.whole_text_selected()) Send(EM_SETSEL, 0, -1);
 }
 
 void EditWindow::OnCommand(UINT code) {

@@ -21,6 +21,7 @@ class EditWindow : public ControlWindow {
 
  protected:
   void OnTextChanged() override;
+  void OnSelectionChanged() override;
 
  private:
   forms::Edit& edit_;

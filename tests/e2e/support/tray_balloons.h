@@ -20,6 +20,10 @@ struct Balloon {
   Bounds bounds;
 };
 
+// The program gives each notice 5 s before the next takes its place: one asked for sooner
+// becomes visible up to that much later, and Wine's 2 s after that.
+inline constexpr std::chrono::milliseconds kNoticeTurn = kPatience + std::chrono::seconds(5);
+
 std::vector<Balloon> VisibleBalloons();
 // The first balloon on show that is not among `before`. Wine shows a notice about two seconds
 // after it was asked for, and a new notice replaces the window of the one on show.

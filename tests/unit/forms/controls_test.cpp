@@ -54,6 +54,21 @@ TEST(EditTest, ProgramTextReachesThePeerButTypedTextDoesNot) {
   EXPECT_EQ(peer.changes, std::vector<forms::Property>{forms::Property::Text});
 }
 
+TEST(EditTest, AMarkAsksThePeerAndLastsUntilTheTextChanges) {
+  forms::Window window{{}};
+  forms::Edit edit{&window, {.text = u"1"}};
+  RecordingPeer peer;
+  edit.BindPeer(&peer);
+  edit.SelectAll();
+  EXPECT_TRUE(edit.whole_text_selected());
+  EXPECT_EQ(peer.changes, std::vector<forms::Property>{forms::Property::Selection});
+  edit.UserChangedText(u"12");
+  EXPECT_FALSE(edit.whole_text_selected()) << "typed over";
+  edit.SelectAll();
+  edit.SetText(u"500");
+  EXPECT_FALSE(edit.whole_text_selected()) << "a new text of the program's";
+}
+
 TEST(RadioButtonTest, ChoosingOneClearsTheOthersOfItsGroupOnly) {
   forms::Window window{{}};
   forms::GroupBox group{&window, {}};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/tray.h"
 #include "run/run_failures.h"
 #include "run/run_fixture.h"
@@ -44,6 +46,7 @@ TEST_F(RunTest, KeysComeEveryWaitAndTheCounterFollows) {
 }
 
 struct CountCase {
+  const char* name;
   int count;
   forms::RadioButton app::TYandor::*option;
   bool stops;                          // back in the settings layout
@@ -77,16 +80,18 @@ TEST_P(CountingTest, ACountOfNPostsNMinusOneKeysThenEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     CountsAndActions, CountingTest,
-    ::testing::Values(CountCase{1, &app::TYandor::RadioButton1, true, 0, false, false},
-                      CountCase{3, &app::TYandor::RadioButton1, true, 0, false, false},
-                      CountCase{1, &app::TYandor::RadioButton2, true, 0, false, true},
-                      CountCase{2, &app::TYandor::RadioButton2, true, 0, false, true},
-                      CountCase{500, &app::TYandor::RadioButton2, true, 0, false, true},
-                      CountCase{1, &app::TYandor::RadioButton4, true, 0, true, false},
-                      CountCase{3, &app::TYandor::RadioButton4, true, 0, true, false},
-                      CountCase{2, &app::TYandor::RadioButton3, false, 1, false, false},
-                      CountCase{500, &app::TYandor::RadioButton3, false, 1, false, false},
-                      CountCase{3, &app::TYandor::RadioButton5, false, 0, false, false}));
+    ::testing::Values(
+        CountCase{"DoNothingAfter1", 1, &app::TYandor::RadioButton1, true, 0, false, false},
+        CountCase{"DoNothingAfter3", 3, &app::TYandor::RadioButton1, true, 0, false, false},
+        CountCase{"NotifyAfter1", 1, &app::TYandor::RadioButton2, true, 0, false, true},
+        CountCase{"NotifyAfter2", 2, &app::TYandor::RadioButton2, true, 0, false, true},
+        CountCase{"NotifyAfter500", 500, &app::TYandor::RadioButton2, true, 0, false, true},
+        CountCase{"CloseGameAfter1", 1, &app::TYandor::RadioButton4, true, 0, true, false},
+        CountCase{"CloseGameAfter3", 3, &app::TYandor::RadioButton4, true, 0, true, false},
+        CountCase{"ShutDownAfter2", 2, &app::TYandor::RadioButton3, false, 1, false, false},
+        CountCase{"ShutDownAfter500", 500, &app::TYandor::RadioButton3, false, 1, false, false},
+        CountCase{"ShutDownLaterAfter3", 3, &app::TYandor::RadioButton5, false, 0, false, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunTest, NotifyBringsTheWindowBackAndTellsTheUser) {
   StartRun(10, 2, &app::TYandor::RadioButton2);
@@ -110,6 +115,7 @@ TEST_F(RunTest, CloseGameAtTheCountBringsTheWindowBackAndForward) {
 }
 
 struct SummaryCase {
+  const char* name;
   forms::RadioButton app::TYandor::*option;
   std::u16string_view summary;
 };
@@ -123,12 +129,17 @@ TEST_P(RunSummaryTest, SaysWhatHappensAtTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     EndOptions, RunSummaryTest,
-    ::testing::Values(
-        SummaryCase{&app::TYandor::RadioButton1, u"İşlem: Tekrar bitince birşey yapılmayacak."},
-        SummaryCase{&app::TYandor::RadioButton2, u"İşlem: Tekrar bitince haber verilecek."},
-        SummaryCase{&app::TYandor::RadioButton4, u"İşlem: Tekrar bitince oyun kapatılacak."},
-        SummaryCase{&app::TYandor::RadioButton3, u"İşlem: Tekrar bitince bilg. kapatılacak."},
-        SummaryCase{&app::TYandor::RadioButton5, u"İşlem: 1 dk. sonra bilg. kapatılacak."}));
+    ::testing::Values(SummaryCase{"DoNothing", &app::TYandor::RadioButton1,
+                                  u"İşlem: Tekrar bitince birşey yapılmayacak."},
+                      SummaryCase{"Notify", &app::TYandor::RadioButton2,
+                                  u"İşlem: Tekrar bitince haber verilecek."},
+                      SummaryCase{"CloseGame", &app::TYandor::RadioButton4,
+                                  u"İşlem: Tekrar bitince oyun kapatılacak."},
+                      SummaryCase{"ShutDown", &app::TYandor::RadioButton3,
+                                  u"İşlem: Tekrar bitince bilg. kapatılacak."},
+                      SummaryCase{"ShutDownLater", &app::TYandor::RadioButton5,
+                                  u"İşlem: 1 dk. sonra bilg. kapatılacak."}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunTest, StopMidRunPostsNothingMoreAndStopsEveryTimer) {
   app::TYandor& f = StartRun(100, 50);
@@ -160,36 +171,6 @@ TEST_F(RunTest, StartAfterStopReadsEveryInputAgain) {
   timers.AdvanceMs(600);
   EXPECT_EQ(PostedKeys(), (std::vector<int>{kSol, kSol, 123, 123}));
   EXPECT_EQ(desktop.posted.back().message, fakes::Posted::Close);
-}
-
-TEST_F(RunTest, DelayedShutdownComesAfterItsMinutesAndAgainEachInterval) {
-  app::TYandor& f = StartRun(500, 9999999, &app::TYandor::RadioButton5);
-  EXPECT_EQ(f.Label14.text(), u"İşlem: 1 dk. sonra bilg. kapatılacak.");
-  EXPECT_EQ(f.Timer4.interval_ms(), 60000);
-  timers.AdvanceMs(59999);
-  EXPECT_EQ(desktop.shutdowns, 0);
-  timers.AdvanceMs(1);
-  EXPECT_EQ(desktop.shutdowns, 1);
-  timers.AdvanceMs(60000);
-  EXPECT_EQ(desktop.shutdowns, 2);
-  EXPECT_TRUE(Running()) << "the keys go on until the shutdown";
-}
-
-TEST_F(RunTest, StopWithinTheMinuteCancelsTheDelayedShutdown) {
-  app::TYandor& f = StartRun(500, 100, &app::TYandor::RadioButton5);
-  timers.AdvanceMs(30000);
-  f.Button1.Click();
-  timers.AdvanceMs(120000);
-  EXPECT_EQ(desktop.shutdowns, 0);
-}
-
-TEST_F(RunTest, DelayedShutdownStaysArmedAfterTheCount) {
-  app::TYandor& f = StartRun(1000, 3, &app::TYandor::RadioButton5);
-  timers.AdvanceMs(10000);
-  EXPECT_EQ(PostedKeys().size(), 2u);
-  EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/3");
-  timers.AdvanceMs(50000);
-  EXPECT_EQ(desktop.shutdowns, 1);
 }
 
 TEST_F(RunTest, AVanishedWindowIsReportedAndTheReturnNoticed) {

@@ -1,11 +1,14 @@
 // What the run holds on to, and gives back at its end whatever the end: the system kept awake,
-// the wait ticker, the timers when the program closes.
+// the wait ticker, the timers when the program closes; and the order of the steps of the ends
+// that call the player back.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/tray.h"
+#include "fakes/event_log.h"
 #include "run/run_fixture.h"
 
 namespace {
@@ -79,10 +82,65 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosingCase{"BetweenShutdownTries", &app::TYandor::RadioButton3, 3, 450}),
     [](const auto& test) { return std::string(test.param.name); });
 
-class TickerAfterTheCountTest : public RunTest, public ::testing::WithParamInterface<Option> {};
+// Stop is seen where it shows: Start's caption back on the button.
+struct StopRecorder : forms::ControlPeer {
+  explicit StopRecorder(fakes::EventLog& log) : events(log) {}
+  void PropertyChanged(forms::Control& control, forms::Property property) override {
+    if (property == forms::Property::Text && control.text() == run::kStartCaption) {
+      events.emplace_back("stop");
+    }
+  }
+  fakes::EventLog& events;
+};
+
+struct StepsCase {
+  const char* name;
+  Option option;
+  fakes::EventLog steps;
+};
+
+class EndStepsTest : public RunTest, public ::testing::WithParamInterface<StepsCase> {};
+
+// The window is back and in front before the run stops, and the notice or the close request
+// comes last, when the player can already see the stopped run.
+TEST_P(EndStepsTest, BringsTheWindowBackThenStopsThenTellsOrClosesTheGame) {
+  // Waits long enough that the Start notice's turn is over when the end comes: the end's notice
+  // is shown the moment it is asked for.
+  constexpr int kWaitMs = 3000;
+  static_assert(3 * kWaitMs > app::kNoticeHoldMs);
+  app::TYandor& f = StartRun(kWaitMs, 3, GetParam().option);
+  app::Gizle1Click(f);
+  timers.AdvanceMs(3 * kWaitMs - 1);
+  ASSERT_EQ(PostedKeys().size(), 2u);
+  fakes::EventLog events;
+  StopRecorder stop(events);
+  f.Button1.BindPeer(&stop);
+  shell.events = &events;
+  desktop.events = &events;
+  timers.AdvanceMs(1);
+  EXPECT_EQ(events, GetParam().steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndActions, EndStepsTest,
+    ::testing::Values(StepsCase{"Notify",
+                                &app::TYandor::RadioButton2,
+                                {"restore", "flash", "bring forward", "stop", "notice"}},
+                      StepsCase{"CloseGame",
+                                &app::TYandor::RadioButton4,
+                                {"restore", "bring forward", "stop", "close"}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct ShutdownCase {
+  const char* name;
+  Option option;
+};
+
+class TickerAfterTheCountTest : public RunTest,
+                                public ::testing::WithParamInterface<ShutdownCase> {};
 
 TEST_P(TickerAfterTheCountTest, RestsAcrossTheTrayAndBack) {
-  app::TYandor& f = StartRun(100, 3, GetParam());
+  app::TYandor& f = StartRun(100, 3, GetParam().option);
   app::Gizle1Click(f);
   timers.AdvanceMs(300);
   ASSERT_TRUE(Running()) << "a shutdown still waits";
@@ -92,7 +150,9 @@ TEST_P(TickerAfterTheCountTest, RestsAcrossTheTrayAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShutdownOptions, TickerAfterTheCountTest,
-                         ::testing::Values(&app::TYandor::RadioButton3,
-                                           &app::TYandor::RadioButton5));
+                         ::testing::Values(ShutdownCase{"ShutDown", &app::TYandor::RadioButton3},
+                                           ShutdownCase{"ShutDownLater",
+                                                        &app::TYandor::RadioButton5}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -204,16 +204,15 @@ struct WholeNoticeCase {
 class WholeNoticeTest : public RunFailuresTest,
                         public ::testing::WithParamInterface<WholeNoticeCase> {};
 
-TEST_P(WholeNoticeTest, KeepsItsWordsWholeHoweverLongTheTitle) {
+std::u16string ThousandLetters() {
   std::u16string title;
   while (title.size() < 1000) title += u"Ş";
-  game = OpenClient(title);
-  app::TYandor& f = Create();
-  Choose(u"SOL");
-  Type(f.Edit1, u"100");
-  Type(f.Edit2, u"3");
-  (f.*GetParam().option).UserClicked();
-  f.Button1.Click();
+  return title;
+}
+
+TEST_P(WholeNoticeTest, KeepsItsWordsWholeHoweverLongTheTitle) {
+  game_title = ThousandLetters();
+  StartRun(100, 3, GetParam().option);
   GetParam().fail(desktop, game);
   timers.AdvanceMs(3 * app::kNoticeHoldMs);
   const Notice& notice = shell.notices.back();
@@ -251,14 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunFailuresTest, TheReturnOfTheKeysNamesALongTitleWhole) {
-  std::u16string title;
-  while (title.size() < 1000) title += u"Ş";
-  game = OpenClient(title);
-  app::TYandor& f = Create();
-  Choose(u"SOL");
-  Type(f.Edit1, u"100");
-  Type(f.Edit2, u"1000");
-  f.Button1.Click();
+  game_title = ThousandLetters();
+  StartRun(100, 1000);
   desktop.Window(game).posts = platform::PostOutcome::NotAnswering;
   timers.AdvanceMs(200);
   desktop.Window(game).posts = platform::PostOutcome::Queued;

@@ -10,7 +10,7 @@ inline constexpr int kSol = 37;
 
 class RunTest : public YandorTest {
  protected:
-  // One game client "A", key SOL, the given wait, count and option, Start pressed.
+  // One game client titled game_title, key SOL, the given wait, count and option, Start pressed.
   app::TYandor& StartRun(int wait, int count,
                          forms::RadioButton app::TYandor::*option = &app::TYandor::RadioButton1) {
     return StartRunOn(timers, wait, count, option);
@@ -18,7 +18,7 @@ class RunTest : public YandorTest {
   // The same with the repeat tick on timers of the test's own (coarse, late...).
   app::TYandor& StartRunOn(fakes::FakeTimers& repeat_tick, int wait, int count,
                            forms::RadioButton app::TYandor::*option = &app::TYandor::RadioButton1) {
-    game = OpenClient(u"A");
+    game = OpenClient(game_title);
     app::TYandor& f = Create();
     repeat_tick.Bind(f.Timer1);
     Choose(u"SOL");
@@ -36,5 +36,6 @@ class RunTest : public YandorTest {
   bool Running() { return form().Button1.text() == run::kStopCaption; }
   bool InSettingsLayout() { return form().GroupBox2.bounds().left == 8; }
 
+  std::u16string game_title = u"A";
   platform::WindowHandle game = 0;
 };

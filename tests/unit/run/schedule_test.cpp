@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{5800, 2}, {6799, 2}, {6800, 3}, {7999, 3}, {8000, 4}}},
         // Lateness of the timer's own, under 2 ms, is caught up at once to keep the pace.
         HoldUpCase{"Wait1HeldFor2", 1, 10, 2, {{12, 12}, {13, 13}}},
+        // Exactly those 2 ms late (due at 11, sent at 13): the keys due by then go at once.
+        HoldUpCase{"Wait1KeyLateByExactly2", 1, 10, 3, {{13, 13}, {14, 14}}},
+        HoldUpCase{"Wait3KeyLateByExactly2", 3, 9, 5, {{14, 4}, {15, 5}, {17, 5}, {18, 6}}},
+        // Just beyond them (due at 12, sent at 15): the next key half a wait after, not at once.
+        HoldUpCase{"Wait3KeyLateBy3", 3, 9, 6, {{15, 4}, {16, 4}, {17, 5}, {18, 6}}},
         // Half of the shortest waits is shorter than the timer can wait: beyond those 2 ms the
         // schedule starts again from the late key, with no bunch.
         HoldUpCase{"Wait1HeldFor4", 1, 10, 4, {{14, 11}, {15, 12}, {16, 13}}},

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct SecondsCase {
+  const char* name;
   int ms;
   std::u16string comma;
   std::u16string point;
@@ -19,11 +22,17 @@ TEST_P(SecondsTextTest, GeneralFormatCutToFourCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SecondsTextTest,
-    ::testing::Values(SecondsCase{0, u"0", u"0"}, SecondsCase{16, u"0,01", u"0.01"},
-                      SecondsCase{496, u"0,49", u"0.49"}, SecondsCase{500, u"0,5", u"0.5"},
-                      SecondsCase{1000, u"1", u"1"}, SecondsCase{1008, u"1,00", u"1.00"},
-                      SecondsCase{1234, u"1,23", u"1.23"}, SecondsCase{1600, u"1,6", u"1.6"},
-                      SecondsCase{12500, u"12,5", u"12.5"}, SecondsCase{60000, u"60", u"60"},
-                      SecondsCase{59999, u"59,9", u"59.9"}));
+    ::testing::Values(SecondsCase{"Zero", 0, u"0", u"0"},
+                      SecondsCase{"Hundredths", 16, u"0,01", u"0.01"},
+                      SecondsCase{"CutNotRounded", 496, u"0,49", u"0.49"},
+                      SecondsCase{"Half", 500, u"0,5", u"0.5"},
+                      SecondsCase{"WholeSecond", 1000, u"1", u"1"},
+                      SecondsCase{"CutKeepsItsZeros", 1008, u"1,00", u"1.00"},
+                      SecondsCase{"CutToFourCharacters", 1234, u"1,23", u"1.23"},
+                      SecondsCase{"Tenths", 1600, u"1,6", u"1.6"},
+                      SecondsCase{"TwoDigitSeconds", 12500, u"12,5", u"12.5"},
+                      SecondsCase{"TheLongestWait", 60000, u"60", u"60"},
+                      SecondsCase{"JustUnderAMinute", 59999, u"59,9", u"59.9"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

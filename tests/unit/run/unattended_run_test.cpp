@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/tray.h"
 #include "run/run_fixture.h"
 
@@ -55,24 +58,79 @@ TEST_F(RunTest, WakingBeforeTheNextKeyChangesNothing) {
   EXPECT_EQ(PostedKeys().size(), 1u);
 }
 
-TEST_F(RunTest, ShutdownAtTheCountIsTriedAgainEveryTenSeconds) {
-  app::TYandor& f = StartRun(10, 3, &app::TYandor::RadioButton3);
-  timers.AdvanceMs(30);
-  EXPECT_EQ(desktop.shutdowns, 1);
-  timers.AdvanceMs(f.ShutdownWatchTimer.interval_ms());
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.")
-      << "a shutdown under way needs no word";
-  EXPECT_FALSE(f.Timer3.running()) << "no key is due: the wait bar rests";
-  EXPECT_FALSE(f.Timer1.running()) << "nor the repeat tick";
-  timers.AdvanceMs(9999 - f.ShutdownWatchTimer.interval_ms());
-  EXPECT_EQ(desktop.shutdowns, 1);
-  timers.AdvanceMs(1);
-  EXPECT_EQ(desktop.shutdowns, 2);
-  timers.AdvanceMs(60000);
-  EXPECT_EQ(desktop.shutdowns, 8);
-  EXPECT_EQ(PostedKeys().size(), 2u);
-  EXPECT_TRUE(Running()) << "until the system goes down";
+// When the shutdown program is started, by option: where a checkpoint stops the run, Stop is
+// pressed there.
+struct ShutdownCheckpoint {
+  std::int64_t at_ms;  // after Start
+  int shutdowns;
+  bool stop_here = false;
+};
+
+struct ShutdownScheduleCase {
+  const char* name;
+  forms::RadioButton app::TYandor::*option;
+  int wait_ms;
+  int count;
+  std::vector<ShutdownCheckpoint> checkpoints;
+  std::size_t keys;  // posted in all
+  bool running_at_the_end;
+  friend void PrintTo(const ShutdownScheduleCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ShutdownScheduleTest : public RunTest,
+                             public ::testing::WithParamInterface<ShutdownScheduleCase> {};
+
+TEST_P(ShutdownScheduleTest, StartsTheShutdownProgramAtItsMoments) {
+  const ShutdownScheduleCase& c = GetParam();
+  app::TYandor& f = StartRun(c.wait_ms, c.count, c.option);
+  const std::int64_t started_ms = desktop.NowMs();
+  for (const ShutdownCheckpoint& checkpoint : c.checkpoints) {
+    timers.AdvanceMs(started_ms + checkpoint.at_ms - desktop.NowMs());
+    EXPECT_EQ(desktop.shutdowns, checkpoint.shutdowns) << "by " << checkpoint.at_ms << " ms";
+    if (checkpoint.stop_here) f.Button1.Click();
+  }
+  EXPECT_EQ(PostedKeys().size(), c.keys);
+  EXPECT_EQ(Running(), c.running_at_the_end);
+  if (desktop.shutdowns > 0 && c.count < 100) {
+    EXPECT_FALSE(f.Timer1.running()) << "no key is due after the count";
+    EXPECT_FALSE(f.Timer3.running()) << "the wait bar rests";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Schedules, ShutdownScheduleTest,
+                         ::testing::Values(
+                             // At the count, and every 10 s after it until the system goes down.
+                             ShutdownScheduleCase{
+                                 "AtTheCountThenEveryTenSeconds",
+                                 &app::TYandor::RadioButton3,
+                                 10,
+                                 3,
+                                 {{29, 0}, {30, 1}, {10029, 1}, {10030, 2}, {70030, 8}},
+                                 2,
+                                 true},
+                             // After its minute, and again each minute; the keys go on until then.
+                             ShutdownScheduleCase{"DelayedAfterItsMinutesAndEachIntervalAfter",
+                                                  &app::TYandor::RadioButton5,
+                                                  500,
+                                                  9999999,
+                                                  {{59999, 0}, {60000, 1}, {120000, 2}},
+                                                  240,
+                                                  true},
+                             ShutdownScheduleCase{"DelayedCancelledByAStopWithinItsMinute",
+                                                  &app::TYandor::RadioButton5,
+                                                  500,
+                                                  100,
+                                                  {{30000, 0, true}, {150000, 0}},
+                                                  60,
+                                                  false},
+                             ShutdownScheduleCase{"DelayedStaysArmedAfterTheCount",
+                                                  &app::TYandor::RadioButton5,
+                                                  1000,
+                                                  3,
+                                                  {{10000, 0}, {60000, 1}},
+                                                  2,
+                                                  true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunTest, AShutdownProgramThatCannotStartIsReported) {
   desktop.shutdown_starts = false;
@@ -111,6 +169,7 @@ TEST_F(RunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
 }
 
 struct MinutesCase {
+  const char* name;
   std::u16string_view typed;
   int interval_ms;
 };
@@ -132,8 +191,10 @@ TEST_P(DelayedShutdownTest, ArmsTheTypedMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Minutes, DelayedShutdownTest,
-                         ::testing::Values(MinutesCase{u"1", 60000}, MinutesCase{u"2", 120000},
-                                           MinutesCase{u"$A", 600000}));
+                         ::testing::Values(MinutesCase{"OneMinute", u"1", 60000},
+                                           MinutesCase{"TwoMinutes", u"2", 120000},
+                                           MinutesCase{"TenMinutesInHex", u"$A", 600000}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunTest, StopAfterTheCountCancelsTheDelayedShutdown) {
   app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton5);

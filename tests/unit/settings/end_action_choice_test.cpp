@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "yandor_fixture.h"
 
 namespace {
 
 struct OptionCase {
+  const char* name;
   forms::RadioButton app::TYandor::*option;
   std::u16string status;
   bool minutes_enabled;
@@ -24,19 +27,36 @@ TEST_P(EndActionChoiceTest, ConfirmsTheChoiceAndEnablesMinutesOnlyForTheDelayedS
   EXPECT_EQ(f.Edit3.text(), u"1");
 }
 
+// Another choice closes the minutes field but leaves its value: chosen again, the delayed
+// shutdown has the minutes the player typed before, and a run takes them.
+TEST_P(EndActionChoiceTest, KeepsTheTypedMinutesThroughThisChoiceAndBack) {
+  OpenClient(u"A");
+  app::TYandor& f = Create();
+  f.RadioButton5.UserClicked();
+  Type(f.Edit3, u"25");
+  (f.*GetParam().option).UserClicked();
+  f.RadioButton5.UserClicked();
+  EXPECT_EQ(f.Edit3.text(), u"25");
+  EXPECT_TRUE(f.Edit3.enabled());
+  Choose(u"SOL");
+  f.Button1.Click();
+  EXPECT_EQ(f.Timer4.interval_ms(), 25 * 60 * 1000) << "the run takes the minutes typed";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Options, EndActionChoiceTest,
-    ::testing::Values(OptionCase{&app::TYandor::RadioButton1,
+    ::testing::Values(OptionCase{"DoNothing", &app::TYandor::RadioButton1,
                                  u"Sistem Mesajı: Tekrar bitince bir işlem yapılmayacak.", false},
-                      OptionCase{&app::TYandor::RadioButton2,
+                      OptionCase{"Notify", &app::TYandor::RadioButton2,
                                  u"Sistem Mesajı: Tekrar bitince haber verilecek.", false},
-                      OptionCase{&app::TYandor::RadioButton3,
+                      OptionCase{"ShutDown", &app::TYandor::RadioButton3,
                                  u"Sistem Mesajı: Tekrar bitince bilgisayar kapanacak.", false},
-                      OptionCase{&app::TYandor::RadioButton4,
+                      OptionCase{"CloseGame", &app::TYandor::RadioButton4,
                                  u"Sistem Mesajı: Tekrar bitince oyun kapanacak.", false},
-                      OptionCase{&app::TYandor::RadioButton5,
+                      OptionCase{"ShutDownLater", &app::TYandor::RadioButton5,
                                  u"Sistem Mesajı: Verilen süre sonrasında bilgisyar kapanacak.",
-                                 true}));
+                                 true}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(YandorTest, StartUpChoosesTheFirstOptionWithoutRunningAHandler) {
   app::TYandor& f = Create();

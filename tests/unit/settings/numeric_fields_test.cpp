@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "yandor_fixture.h"
 
 namespace {
@@ -11,6 +13,7 @@ using forms::FontColor;
 enum class Field { Wait, Repeats, Minutes };
 
 struct EntryCase {
+  const char* name;
   Field field;
   std::u16string entry;
   std::u16string final_text;
@@ -49,6 +52,15 @@ TEST_P(NumericEntryTest, EndsWithAValidTextAndAtMostOneWarning) {
   }
 }
 
+// A corrected field marks its correction, so that the number typed next replaces it rather than
+// being added to it.
+TEST_P(NumericEntryTest, MarksACorrectionWholeAndAnEntryItKeepsNot) {
+  Create();
+  const EntryCase& c = GetParam();
+  Type(EditOf(c.field), c.entry);
+  EXPECT_EQ(EditOf(c.field).whole_text_selected(), c.final_text != c.entry);
+}
+
 const std::u16string kWaitDigits = u"Süre hanesinde sadece sayıları kullanabilirsiniz.";
 const std::u16string kWaitRange = u"Süre hanesine 1-60000 arası bir sayı girebilirsiniz.";
 const std::u16string kRepeatDigits = u"Tekrar sayısı hanesinde sadece sayıları kullanabilirsiniz.";
@@ -61,26 +73,33 @@ const std::u16string kMinuteRange =
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, NumericEntryTest,
-    ::testing::Values(EntryCase{Field::Wait, u"60000", u"60000", FontColor::Black, u""},
-                      EntryCase{Field::Wait, u"1", u"1", FontColor::Black, u""},
-                      EntryCase{Field::Wait, u" 42", u" 42", FontColor::Black, u""},
-                      EntryCase{Field::Wait, u"$10", u"$10", FontColor::Black, u""},
-                      EntryCase{Field::Wait, u"", u"1", FontColor::Black, u""},
-                      EntryCase{Field::Wait, u"-", u"500", FontColor::Black, kWaitDigits},
-                      EntryCase{Field::Wait, u"42 ", u"500", FontColor::Black, kWaitDigits},
-                      EntryCase{Field::Wait, u"60001", u"1", FontColor::Red, kWaitRange},
-                      EntryCase{Field::Wait, u"0", u"1", FontColor::Red, kWaitRange},
-                      EntryCase{Field::Wait, u"-5", u"1", FontColor::Red, kWaitRange},
-                      EntryCase{Field::Wait, u"99999999999", u"500", FontColor::Black, kWaitDigits},
-                      EntryCase{Field::Repeats, u"9999999", u"9999999", FontColor::Black, u""},
-                      EntryCase{Field::Repeats, u"10000000", u"500", FontColor::Red, kRepeatRange},
-                      EntryCase{Field::Repeats, u"0", u"500", FontColor::Red, kRepeatRange},
-                      EntryCase{Field::Repeats, u"abc", u"500", FontColor::Black, kRepeatDigits},
-                      EntryCase{Field::Repeats, u"", u"1", FontColor::Black, u""},
-                      EntryCase{Field::Minutes, u"9999", u"9999", FontColor::Black, u""},
-                      EntryCase{Field::Minutes, u"10000", u"1", FontColor::Black, kMinuteRange},
-                      EntryCase{Field::Minutes, u"x", u"1", FontColor::Black, kMinuteDigits},
-                      EntryCase{Field::Minutes, u"", u"1", FontColor::Black, u""}));
+    ::testing::Values(
+        EntryCase{"WaitAtItsMaximum", Field::Wait, u"60000", u"60000", FontColor::Black, u""},
+        EntryCase{"WaitAtItsMinimum", Field::Wait, u"1", u"1", FontColor::Black, u""},
+        EntryCase{"WaitLeadingBlank", Field::Wait, u" 42", u" 42", FontColor::Black, u""},
+        EntryCase{"WaitHexadecimal", Field::Wait, u"$10", u"$10", FontColor::Black, u""},
+        EntryCase{"WaitEmpty", Field::Wait, u"", u"1", FontColor::Black, u""},
+        EntryCase{"WaitLoneMinus", Field::Wait, u"-", u"500", FontColor::Black, kWaitDigits},
+        EntryCase{"WaitTrailingBlank", Field::Wait, u"42 ", u"500", FontColor::Black, kWaitDigits},
+        EntryCase{"WaitAboveItsMaximum", Field::Wait, u"60001", u"1", FontColor::Red, kWaitRange},
+        EntryCase{"WaitZero", Field::Wait, u"0", u"1", FontColor::Red, kWaitRange},
+        EntryCase{"WaitNegative", Field::Wait, u"-5", u"1", FontColor::Red, kWaitRange},
+        EntryCase{"WaitBeyondAnInteger", Field::Wait, u"99999999999", u"500", FontColor::Black,
+                  kWaitDigits},
+        EntryCase{"RepeatsAtItsMaximum", Field::Repeats, u"9999999", u"9999999", FontColor::Black,
+                  u""},
+        EntryCase{"RepeatsAboveItsMaximum", Field::Repeats, u"10000000", u"500", FontColor::Red,
+                  kRepeatRange},
+        EntryCase{"RepeatsZero", Field::Repeats, u"0", u"500", FontColor::Red, kRepeatRange},
+        EntryCase{"RepeatsLetters", Field::Repeats, u"abc", u"500", FontColor::Black,
+                  kRepeatDigits},
+        EntryCase{"RepeatsEmpty", Field::Repeats, u"", u"1", FontColor::Black, u""},
+        EntryCase{"MinutesAtItsMaximum", Field::Minutes, u"9999", u"9999", FontColor::Black, u""},
+        EntryCase{"MinutesAboveItsMaximum", Field::Minutes, u"10000", u"1", FontColor::Black,
+                  kMinuteRange},
+        EntryCase{"MinutesLetter", Field::Minutes, u"x", u"1", FontColor::Black, kMinuteDigits},
+        EntryCase{"MinutesEmpty", Field::Minutes, u"", u"1", FontColor::Black, u""}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(YandorTest, TypingPastTheWaitLimitOneCharacterAtATime) {
   app::TYandor& f = Create();

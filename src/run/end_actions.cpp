@@ -1,0 +1,152 @@
+#include "run/end_actions.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/status_line.h"
+#include "app/tray.h"
+#include "app/yandor.h"
+#include "common/int_text.h"
+#include "game_windows/game_window_target.h"
+#include "run/repeat_run.h"
+#include "run/run_failures.h"
+#include "run/run_view.h"
+#include "run/wait_progress.h"
+
+namespace run {
+namespace {
+
+constexpr std::int32_t kMsPerMinute = 60 * 1000;
+// A shutdown that has not taken the system down yet is tried again, but not on every key's
+// tick: a short wait would start the shutdown program dozens of times a second.
+constexpr int kShutdownRetryMs = 10 * 1000;
+
+// The system may still refuse it (no right to shut down, a policy): the watch reads the
+// program's exit code as it ends.
+void ShutDownNow(app::TYandor& form) {
+  ++form.run.ShutdownTries;
+  if (form.window_system.RunShutdown()) {
+    form.ShutdownWatchTimer.SetEnabled(true);
+    return;
+  }
+  ReportShutdown(form, ShutdownOutcome::NotStarted);
+  ShowRunTip(form);
+}
+
+void AskTheGameToClose(app::TYandor& form) {
+  const std::optional<platform::WindowHandle> game = game_windows::WindowToClose(form);
+  if (!game) {
+    ReportCloseFailed(form, CloseFailure::WindowNotFound);
+  } else if (form.window_system.PostClose(*game) != platform::PostOutcome::Queued) {
+    ReportCloseFailed(form, CloseFailure::RequestNotPosted);
+  } else {
+    return;
+  }
+  // Until the next run, the tray tells it too.
+  app::ShowTrayTip(form, app::IdleTrayTip(form) + FailureTip(form));
+}
+
+// No key follows: the run waits only for its shutdown, and the wait bar comes to rest on the
+// whole wait that has passed.
+void AwaitShutdown(app::TYandor& form) {
+  form.run.Phase = app::RunPhase::AwaitingShutdown;
+  form.Timer1.SetEnabled(false);
+  FollowWaitTicker(form);
+  ShowWaitPassed(form, form.run.WaitMs);
+}
+
+// Nothing to do at the count: the run ends as a press of Stop would end it.
+void StopAtTheCount(app::TYandor& form) { Button1Click(form); }
+
+void NotifyAndStop(app::TYandor& form) {
+  form.shell.Restore();
+  form.shell.FlashOnce();
+  form.shell.BringForward();
+  Button1Click(form);
+  app::ShowNotice(form, u"Dikkat!", u"Yandor tekrarı bitti. (haber verme seçeneği)");
+}
+
+void CloseTheGameAndStop(app::TYandor& form) {
+  form.shell.Restore();
+  form.shell.BringForward();
+  Button1Click(form);
+  AskTheGameToClose(form);
+}
+
+// The run goes on, with no more keys: the shutdown timer tries again until the system goes
+// down, and the repeat tick gives back the fine timer it needed.
+void ShutDownAndTryAgain(app::TYandor& form) {
+  AwaitShutdown(form);
+  ShutDownNow(form);
+  form.Timer4.SetInterval(kShutdownRetryMs);
+  form.Timer4.SetEnabled(true);
+}
+
+void AwaitTheDelayedShutdown(app::TYandor& form) {
+  AwaitShutdown(form);
+  // A promise only while the shutdown is still ahead: minutes shorter than the run have
+  // already tried it, and what came of that stays on the line.
+  if (form.run.ShutdownTries == 0) app::SetRunStatus(form, u"Bilgisayar kapatılacak.");
+}
+
+struct EndAction {
+  forms::RadioButton app::TYandor::*option;
+  app::EndActionCode code;
+  // What the summary and the start notice say; the delayed shutdown's minutes come before it.
+  std::u16string_view summary;
+  void (*at_the_count)(app::TYandor& form);
+};
+
+// In the order the options are tested; exactly one is chosen.
+constexpr std::array<EndAction, 5> kEndActions{{
+    {&app::TYandor::RadioButton1, app::DoNothing, u"Tekrar bitince birşey yapılmayacak.",
+     StopAtTheCount},
+    {&app::TYandor::RadioButton2, app::Notify, u"Tekrar bitince haber verilecek.", NotifyAndStop},
+    {&app::TYandor::RadioButton4, app::CloseGame, u"Tekrar bitince oyun kapatılacak.",
+     CloseTheGameAndStop},
+    {&app::TYandor::RadioButton3, app::ShutDown, u"Tekrar bitince bilg. kapatılacak.",
+     ShutDownAndTryAgain},
+    {&app::TYandor::RadioButton5, app::ShutDownLater, u" dk. sonra bilg. kapatılacak.",
+     AwaitTheDelayedShutdown},
+}};
+
+}  // namespace
+
+void ReadEndAction(app::TYandor& form) {
+  for (const EndAction& action : kEndActions) {
+    if (!(form.*action.option).checked()) continue;
+    form.run.EndAction = action.code;
+    form.run.ActionText = std::u16string(action.summary);
+    if (action.code == app::ShutDownLater) form.run.ActionText.insert(0, form.Edit3.text());
+    return;
+  }
+}
+
+void ArmDelayedShutdown(app::TYandor& form) {
+  if (form.run.EndAction != app::ShutDownLater) return;
+  const std::int32_t minutes = common::ParseInt(form.Edit3.text()).value_or(1);
+  form.Timer4.SetInterval(minutes * kMsPerMinute);
+  form.Timer4.SetEnabled(true);
+}
+
+void EndRun(app::TYandor& form) {
+  ShowCounter(form);
+  ShowRunTip(form);
+  for (const EndAction& action : kEndActions) {
+    if (action.code != form.run.EndAction) continue;
+    action.at_the_count(form);
+    return;
+  }
+}
+
+void Timer4Timer(app::TYandor& form) { ShutDownNow(form); }
+
+void ShutdownWatchTimerTimer(app::TYandor& form) {
+  const std::optional<std::uint32_t> exit_code = form.window_system.ShutdownExitCode();
+  if (!exit_code) return;
+  form.ShutdownWatchTimer.SetEnabled(false);
+  ReportShutdown(form, *exit_code == 0 ? ShutdownOutcome::UnderWay : ShutdownOutcome::Refused);
+  ShowRunTip(form);
+}
+
+}  // namespace run

@@ -1,0 +1,19 @@
+#pragma once
+// What the window and the tray show of a run: its counter, the key just counted, the tray tip.
+
+namespace app {
+class TYandor;
+}
+
+namespace run {
+
+void ShowCounter(app::TYandor& form);
+// At the shortest waits keys come far faster than a screen can show them, and every repaint
+// takes time from the next key: the counter and the whole wait on the bar are shown as often as
+// the wait bar moves, not at all while the window is away, and the counter in full whenever the
+// run ends or stops or the window comes back.
+void ShowKeyCounted(app::TYandor& form);
+// The key and the counter, and any failure that lasts.
+void ShowRunTip(app::TYandor& form);
+
+}  // namespace run
