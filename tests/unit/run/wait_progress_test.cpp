@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "yandor_fixture.h"
 
 namespace {
@@ -19,21 +22,50 @@ class WaitProgressTest : public YandorTest {
   }
 };
 
-TEST_F(WaitProgressTest, FillsOverOneWaitAndStartsOverAtEachKey) {
-  // A 16 ms ticker, like the common system tick.
+// What the bar and its seconds show that long after Start.
+struct BarCheckpoint {
+  std::int64_t at_ms;
+  int position;
+  std::u16string_view seconds;
+};
+
+struct TickerRateCase {
+  const char* name;
+  int ticker_ms;
+  std::u16string_view wait;
+  std::vector<BarCheckpoint> checkpoints;
+  friend void PrintTo(const TickerRateCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TickerRateTest : public WaitProgressTest,
+                       public ::testing::WithParamInterface<TickerRateCase> {};
+
+TEST_P(TickerRateTest, ShowsTheTimeThatReallyPassedFullNeverPastTheWait) {
+  const TickerRateCase& c = GetParam();
   fakes::FakeTimers ticker{desktop};
-  app::TYandor& f = StartRun(u"500", ticker);
-  f.Timer3.SetInterval(16);
-  ticker.AdvanceMs(16);
-  EXPECT_EQ(f.ProgressBar1.position(), 16);
-  EXPECT_EQ(f.Label8.text(), u"0,01.sn");
-  ticker.AdvanceMs(16 * 30);
-  EXPECT_EQ(f.ProgressBar1.position(), 496);
-  EXPECT_EQ(f.Label8.text(), u"0,49.sn");
-  ticker.AdvanceMs(16);
-  EXPECT_EQ(f.ProgressBar1.position(), 500) << "full, never past the wait";
-  EXPECT_EQ(f.Label8.text(), u"0,5.sn");
+  app::TYandor& f = StartRun(c.wait, ticker);
+  f.Timer3.SetInterval(c.ticker_ms);
+  const std::int64_t started_ms = desktop.NowMs();
+  for (const BarCheckpoint& checkpoint : c.checkpoints) {
+    ticker.AdvanceMs(started_ms + checkpoint.at_ms - desktop.NowMs());
+    EXPECT_EQ(f.ProgressBar1.position(), checkpoint.position) << "at " << checkpoint.at_ms;
+    EXPECT_EQ(f.Label8.text(), checkpoint.seconds) << "at " << checkpoint.at_ms;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, TickerRateTest,
+    ::testing::Values(
+        // Like the common system tick.
+        TickerRateCase{"Every16Ms",
+                       16,
+                       u"500",
+                       {{16, 16, u"0,01.sn"}, {496, 496, u"0,49.sn"}, {512, 500, u"0,5.sn"}}},
+        TickerRateCase{"Every10MsOverTheLongestWait",
+                       10,
+                       u"60000",
+                       {{1600, 1600, u"1,6.sn"}, {71600, 60000, u"60.sn"}}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(WaitProgressTest, ShowsTheWholeWaitAsTheKeyGoesThenTheTimeSinceIt) {
   // The ticker at its own rate, 40 ms: it would sample the bar at 480 ms, short of full.
@@ -47,17 +79,6 @@ TEST_F(WaitProgressTest, ShowsTheWholeWaitAsTheKeyGoesThenTheTimeSinceIt) {
   timers.AdvanceMs(20);  // the ticker's next tick, 20 ms after the key
   EXPECT_EQ(f.ProgressBar1.position(), 20) << "the wait starts over at the key";
   EXPECT_EQ(f.Label8.text(), u"0,02.sn");
-}
-
-TEST_F(WaitProgressTest, FollowsRealTimeWhateverTheTickerRate) {
-  fakes::FakeTimers ticker{desktop};
-  app::TYandor& f = StartRun(u"60000", ticker);
-  f.Timer3.SetInterval(10);
-  ticker.AdvanceMs(1600);
-  EXPECT_EQ(f.ProgressBar1.position(), 1600);
-  EXPECT_EQ(f.Label8.text(), u"1,6.sn");
-  ticker.AdvanceMs(70000);
-  EXPECT_EQ(f.Label8.text(), u"60.sn");
 }
 
 TEST_F(WaitProgressTest, StartAfterStopBeginsWithAnEmptyBar) {
