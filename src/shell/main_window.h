@@ -1,6 +1,8 @@
 #pragma once
 // The real main window: creates the controls and the tray icon, and forwards every message to
-// the form's controls and handlers. It decides nothing itself.
+// the form's controls and handlers. It decides nothing itself. main_window.cpp creates it and
+// decodes its messages, main_window_tray.cpp serves its tray icon, main_window_shell.cpp what
+// the form asks of it.
 
 #include <windows.h>
 
@@ -8,10 +10,12 @@
 
 #include "app/shell.h"
 #include "app/yandor.h"
+#include "forms/focus_return.h"
 #include "shell/controls/child_windows.h"
 #include "shell/message_loop.h"
 #include "shell/precise_timer.h"
 #include "shell/tray_icon.h"
+#include "shell/window_icons.h"
 #include "shell/window_timers.h"
 
 namespace shell {
@@ -44,8 +48,6 @@ class MainWindow : public app::Shell, private forms::ControlPeer, private LoopWi
 
   bool TakeBeforeDispatch(MSG& message) override;
   bool Gone() const override { return destroyed_; }
-  // Tab, Enter and the arrow keys move through the controls as in a dialog.
-  bool OnNavigationKey(const MSG& message);
 
   std::optional<LRESULT> OnCommand(HWND control_window, UINT code);
   std::optional<LRESULT> OnCtlColor(HDC dc, HWND control_window);
@@ -56,6 +58,9 @@ class MainWindow : public app::Shell, private forms::ControlPeer, private LoopWi
   std::optional<LRESULT> OnDpiChanged(int dpi, const RECT& suggested);
   std::optional<LRESULT> OnPowerBroadcast(WPARAM event);
   std::optional<LRESULT> OnTrayCallback(WPARAM wparam, LPARAM lparam);
+  void OnTrayMenu(POINT at);
+  std::optional<LRESULT> OnQueryEndSession();
+  std::optional<LRESULT> OnEndSession(bool ending);
   std::optional<LRESULT> OnClose();
   std::optional<LRESULT> OnDestroy();
   std::optional<LRESULT> OnTaskbarCreated();
@@ -63,22 +68,23 @@ class MainWindow : public app::Shell, private forms::ControlPeer, private LoopWi
   // The form's own properties: its client size and its title.
   void PropertyChanged(forms::Control& control, forms::Property property) override;
   void FitToForm();
-  void ShowKeyboardCues();
-  void LoadIcons(int dpi);
+  // Raises the form's close event once, whichever end comes first: a close, the window
+  // destroyed, the session's end.
+  void EndRun();
 
   HINSTANCE instance_;
   HWND window_ = nullptr;
-  HICON large_icon_ = nullptr;
-  HICON small_icon_ = nullptr;
-  HICON tray_icon_ = nullptr;
+  // Before the tray icon and the controls, so it outlives everything that shows an icon.
+  WindowIcons icons_{instance_};
   UINT taskbar_created_ = 0;
   app::TYandor* form_ = nullptr;
   ChildWindows children_;
-  // The control that had the focus when the window was left.
-  forms::Control* saved_focus_ = nullptr;
+  // Where the keyboard goes when the window is active again.
+  forms::FocusReturn focus_return_;
   WindowTimers timers_;
   PreciseTimer repeat_tick_;
   TrayIcon tray_;
+  // The form's close event was raised: the run is over.
   bool closed_ = false;
   bool destroyed_ = false;
 };

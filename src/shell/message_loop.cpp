@@ -9,15 +9,46 @@ namespace {
 // then skips it in broadcasts such as the shell's TaskbarCreated. A run in the tray may see no
 // message for hours.
 constexpr ULONGLONG kQueueReadAtLeastEveryMs = 1000;
+// After a key, the messages handled before the wait is asked again: more than a queue holds at
+// once in use (input, paint, a close, the controls' own), so what was queued when the key went
+// is all handled, and a queue that fills itself as fast as it is read cannot keep the loop from
+// waiting on the timer.
+constexpr int kMessagesAfterATick = 256;
 
-// False once the loop is to end.
-bool HandleNextMessage(LoopWindow& window) {
+enum class Handled { kNothing, kMessage, kQuit };
+
+Handled HandleNextMessage(LoopWindow& window) {
   MSG message;
-  if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) return true;
-  if (message.message == WM_QUIT) return false;
-  if (window.TakeBeforeDispatch(message)) return true;
+  if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) == FALSE) return Handled::kNothing;
+  if (message.message == WM_QUIT) return Handled::kQuit;
+  if (window.TakeBeforeDispatch(message)) return Handled::kMessage;
   TranslateMessage(&message);
   DispatchMessageW(&message);
+  return Handled::kMessage;
+}
+
+// A flood of input keeps the wait reporting input and never the timer.
+void TickIfDue(PreciseTimer& repeat_tick) {
+  Guarded([&] { repeat_tick.TickIfDue(); }, [] {});
+}
+
+// When every key costs more than its wait (a slow search among many windows at a wait of 1 ms),
+// the timer is due again as soon as it is armed, and the wait, which looks at the timer before
+// the queue, would report the timer alone for as long as the run lasts: no repaint, no click,
+// no close. So after each key the queue is read until it is empty, a key going between two
+// messages whenever one is due, as on the message path. False once the loop is to end.
+bool HandleQueuedMessages(LoopWindow& window, PreciseTimer& repeat_tick) {
+  for (int handled = 0; handled < kMessagesAfterATick && !window.Gone(); ++handled) {
+    switch (HandleNextMessage(window)) {
+      case Handled::kNothing:
+        return true;
+      case Handled::kQuit:
+        return false;
+      case Handled::kMessage:
+        TickIfDue(repeat_tick);
+        break;
+    }
+  }
   return true;
 }
 
@@ -32,17 +63,19 @@ int RunMessageLoop(LoopWindow& window, PreciseTimer& repeat_tick) {
                                                     MWMO_INPUTAVAILABLE);
     if (woken == WAIT_OBJECT_0 && handles == 1) {
       Guarded([&] { repeat_tick.OnWakeUp(); }, [] {});
-      if (GetTickCount64() - queue_read_at >= kQueueReadAtLeastEveryMs) {
+      if (HIWORD(GetQueueStatus(QS_ALLINPUT)) != 0) {
+        if (!HandleQueuedMessages(window, repeat_tick)) break;
+        queue_read_at = GetTickCount64();
+      } else if (GetTickCount64() - queue_read_at >= kQueueReadAtLeastEveryMs) {
         MSG nothing;
         PeekMessageW(&nothing, nullptr, 0, 0, PM_NOREMOVE);
         queue_read_at = GetTickCount64();
       }
     } else {
-      if (!HandleNextMessage(window)) break;
+      if (HandleNextMessage(window) == Handled::kQuit) break;
       queue_read_at = GetTickCount64();
     }
-    // A flood of input keeps the wait reporting input and never the timer.
-    Guarded([&] { repeat_tick.TickIfDue(); }, [] {});
+    TickIfDue(repeat_tick);
   }
   return 0;
 }

@@ -28,4 +28,22 @@ std::optional<forms::NavigationKey> NavigationKeyOf(WPARAM virtual_key) {
   }
 }
 
+bool TakeNavigationKey(const MSG& message, HWND main_window, forms::Window& form,
+                       ChildWindows& children) {
+  if (message.message != WM_KEYDOWN) return false;
+  if (message.hwnd != main_window && IsChild(main_window, message.hwnd) == FALSE) return false;
+  const std::optional<forms::NavigationKey> key = NavigationKeyOf(message.wParam);
+  if (!key) return false;
+  const forms::Navigation moved = forms::Navigate(form, children.ControlOf(message.hwnd), *key);
+  if (moved.focus != nullptr) {
+    children.FocusByKeyboard(*moved.focus);
+    ShowKeyboardCues(main_window);
+  }
+  return moved.handled;
+}
+
+void ShowKeyboardCues(HWND main_window) {
+  SendMessageW(main_window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
 }  // namespace shell

@@ -51,4 +51,18 @@ class PreciseTimer : public forms::TimerPeer {
   TimerResolution resolution_;
 };
 
+// A loop of someone else's, counted for as long as this lives: left again however the loop
+// ends, an exception included, so the count never stays raised and the keys never stay on the
+// window timer.
+class ForeignLoopScope {
+ public:
+  explicit ForeignLoopScope(PreciseTimer& timer) : timer_(timer) { timer_.EnterForeignLoop(); }
+  ~ForeignLoopScope() { timer_.LeaveForeignLoop(); }
+  ForeignLoopScope(const ForeignLoopScope&) = delete;
+  ForeignLoopScope& operator=(const ForeignLoopScope&) = delete;
+
+ private:
+  PreciseTimer& timer_;
+};
+
 }  // namespace shell

@@ -5,18 +5,25 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "buttons.h"
 #include "client_events.h"
 #include "fake_client.h"
+#include "keyboard.h"
+#include "list_controls.h"
 #include "messages.h"
 #include "monotonic_clock.h"
 #include "paths.h"
+#include "polling.h"
 #include "program.h"
 #include "run_controls.h"
 #include "shutdown_stub.h"
 #include "text.h"
+#include "top_windows.h"
+#include "tray_balloons.h"
 #include "window_facts.h"
 
 namespace e2e {
@@ -61,6 +68,49 @@ TEST_F(EndActions, ShutDownRunsTheSystemsShutdownProgramHiddenOnceAtTheCountNotA
   EXPECT_EQ(ShownLayoutOf(controls), SettingsLayout());
 }
 
+// A system that refuses (the stub exits as Windows' shutdown does without the privilege,
+// ERROR_PRIVILEGE_NOT_HELD) is told on the status line and from the tray, and the shutdown is
+// tried again ten seconds on.
+TEST_F(EndActions, AShutdownTheSystemRefusesIsToldAndTriedAgain) {
+  constexpr unsigned long kPrivilegeNotHeld = 1314;
+  const ShutdownStub shutdown(kPrivilegeNotHeld);
+  FakeClient game("Oyun A");
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls,
+            {.window = "Oyun A", .wait_ms = 100, .count = 1, .end_action = EndAction::ShutDown});
+  PressStartStop(controls);
+
+  ASSERT_FALSE(shutdown.WaitForCalls(1).empty()) << "the shutdown program was not run";
+  const std::string refused = "Sistem Mesajı : Bilgisayar kapatılamadı.";
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.status_line) == refused; }))
+      << TextOf(controls.status_line);
+  // After the start notice's turn of at least 5 s, and Wine's 2 s before it shows one.
+  std::vector<std::string> seen;
+  const bool told = WaitUntil(
+      [&] {
+        for (const Balloon& balloon : VisibleBalloons()) {
+          if (std::find(seen.begin(), seen.end(), balloon.text) == seen.end()) {
+            seen.push_back(balloon.text);
+          }
+          if (balloon.text.starts_with(
+                  "Bilgisayar kapatılamadı, sistem kapatma isteğini reddetti.")) {
+            return true;
+          }
+        }
+        return false;
+      },
+      kPatience + 5s);
+  EXPECT_TRUE(told) << "no notice of the refusal; seen: " << testing::PrintToString(seen);
+
+  const auto calls = shutdown.WaitForCalls(2, 15s);
+  ASSERT_GE(calls.size(), 2u) << "the shutdown was not tried again";
+  const double again_after_ms = calls[1].t_ms - calls[0].t_ms;
+  EXPECT_GE(again_after_ms, 9000);
+  EXPECT_LE(again_after_ms, 12000);
+  PressStartStop(controls);
+}
+
 TEST_F(EndActions, CloseGameClosesOnlyTheChosenGameWindow) {
   FakeClient chosen("Oyun A");
   FakeClient other_game("Oyun B");
@@ -81,6 +131,39 @@ TEST_F(EndActions, CloseGameClosesOnlyTheChosenGameWindow) {
   EXPECT_TRUE(other_game.Events().empty());
   EXPECT_TRUE(look_alike.IsRunning());
   EXPECT_TRUE(look_alike.Events().empty());
+}
+
+// Two clients with one title (two characters of one account): the one chosen in the list gets
+// every key and the close request, the other nothing. The list is in the system's order, top
+// of the z-order first, so the client raised to the top is the first of the two rows.
+TEST_F(EndActions, OfTwoClientsWithOneTitleTheChosenOneGetsEverything) {
+  FakeClient x("Oyun A");
+  FakeClient y("Oyun A");
+  Program program;
+  const RunControls controls(program.window());
+  SetWindowPos(x.window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ASSERT_TRUE(BringToFront(x.window()));
+  const std::vector<HWND> clients = FindTopWindows({.window_class = std::string(kGameWindowClass)});
+  const auto x_at = std::find(clients.begin(), clients.end(), x.window());
+  const auto y_at = std::find(clients.begin(), clients.end(), y.window());
+  ASSERT_TRUE(x_at != clients.end() && y_at != clients.end() && x_at < y_at)
+      << "X is not above Y in the z-order";
+  Click(controls.refresh_button);
+  ASSERT_EQ(ListItems(controls.game_list), (std::vector<std::string>{"Oyun A", "Oyun A"}));
+
+  ChooseRun(controls, {.window = "Oyun A",
+                       .row_among_same_titles = 1,  // Y
+                       .wait_ms = 100,
+                       .count = 8,
+                       .end_action = EndAction::CloseGame});
+  PressStartStop(controls);
+  EXPECT_TRUE(WaitUntil([&] { return !y.IsRunning(); })) << "Y was not closed";
+  const auto events = y.WaitForEvents(8);
+  EXPECT_EQ(EventsOf(events, "WM_KEYDOWN").size(), 7u);
+  EXPECT_EQ(EventsOf(events, "WM_CLOSE").size(), 1u);
+  Sleep(300);  // three waits: time for a stray message
+  EXPECT_TRUE(x.IsRunning()) << "X was closed";
+  EXPECT_TRUE(x.Events().empty()) << x.Events().size() << " messages to X";
 }
 
 // With the game gone, only a window of another class bears its title: it gets neither the keys

@@ -66,10 +66,16 @@ class ForeignLoops : public testing::Test {
   bool HoldAndDrag(POINT& pointer) {
     const Bounds before = ScreenBounds(program_.window());
     PressAt(pointer);
-    Sleep(100);
+    // The move loop follows moves once it runs: a move before it started is not followed, so
+    // the pointer goes on moving, a little each time, until the window does.
     pointer = {pointer.x + 30, pointer.y + 20};
     MoveMouseTo(pointer);
-    return WaitUntil([&] { return ScreenBounds(program_.window()).left != before.left; });
+    return WaitUntil([&] {
+      if (ScreenBounds(program_.window()).left != before.left) return true;
+      pointer = {pointer.x + 1, pointer.y};
+      MoveMouseTo(pointer);
+      return false;
+    });
   }
 
   void CloseMenus() {
@@ -113,14 +119,22 @@ TEST_F(ForeignLoops, ACloseDuringADragEndsTheProgramAndTheKeys) {
   const bool ended = WaitUntil([&] { return !program_.IsRunning(); }, std::chrono::seconds(2));
   ReleaseAt(pointer);
   EXPECT_TRUE(ended) << "the program lives on without its window";
-  Sleep(ended ? 200 : 1000);
-  // A key already on its way when the close was read may still land.
-  EXPECT_TRUE(KeysBetween(closed_at + 60, MonotonicNowMs() + 1).empty()) << "keys after the close";
+  // A key already on its way when the close was read may still land, later on a loaded
+  // machine; keys sent after it would come every 50 ms.
+  constexpr double kInFlightMs = 250;
+  EXPECT_FALSE(
+      WaitUntil([&] { return !KeysBetween(closed_at + kInFlightMs, 1e300).empty(); }, 1000ms))
+      << "keys after the close";
 }
 
 // Under Wine a flood of input makes the program's wait report input again and again.
 TEST_F(ForeignLoops, KeysKeepTheirPaceWhileTheMouseRacesOverTheWindow) {
   StartRun(1);
+  // The pace the machine allows now without any input, as the yardstick: a machine busy on
+  // every core sends fewer keys with or without the mouse.
+  const double calm_from = MonotonicNowMs();
+  ASSERT_TRUE(WaitUntil([&] { return !KeysBetween(calm_from + 1000, 1e300).empty(); }));
+  const std::size_t calm_keys_per_second = KeysBetween(calm_from, calm_from + 1000).size();
   const Bounds frame = ScreenBounds(program_.window());
   const double from = MonotonicNowMs();
   int moves = 0;
@@ -135,15 +149,21 @@ TEST_F(ForeignLoops, KeysKeepTheirPaceWhileTheMouseRacesOverTheWindow) {
     SendInput(1, &input, sizeof input);
     ++moves;
   }
-  Sleep(100);
+  // Until the two seconds are all in the log.
+  WaitUntil([&] {
+    const auto keys = EventsOf(game_.Events(), "WM_KEYDOWN");
+    return !keys.empty() && keys.back().t_ms >= from + 2000;
+  });
   const std::vector<double> keys = KeysBetween(from, from + 2000);
   double longest_gap = 0;
   for (std::size_t i = 1; i < keys.size(); ++i) {
     longest_gap = std::max(longest_gap, keys[i] - keys[i - 1]);
   }
   std::cout << "[ mouse ] " << moves << " moves in 2 s; " << keys.size() << " keys, longest gap "
-            << longest_gap << " ms\n";
-  EXPECT_GE(keys.size(), 1200u) << "2000 keys are due";
+            << longest_gap << " ms; " << calm_keys_per_second << " keys in a second before\n";
+  // 2000 are due; a quiet machine sends about 1900, with or without the mouse.
+  EXPECT_GE(keys.size(), std::min<std::size_t>(1200, calm_keys_per_second * 2 * 6 / 10))
+      << "the input held the keys back";
   EXPECT_LT(longest_gap, 60) << "the keys stood still behind the input";
 }
 

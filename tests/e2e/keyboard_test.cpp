@@ -77,7 +77,7 @@ class Keyboard : public testing::Test {
   void PressToMoveFocus(WORD key, std::initializer_list<WORD> held = {}) {
     const HWND before = Focus();
     PressKey(key, held);
-    WaitUntil([&] { return Focus() != before; }, std::chrono::seconds(1));
+    WaitUntil([&] { return Focus() != before; });
   }
 
   // Tab until the control has the focus; false if it never does.
@@ -219,7 +219,9 @@ TEST_F(Keyboard, FocusComesBackToTheControlTheUserLeft) {
   EXPECT_NE(GetForegroundWindow(), program_->window());
 
   ASSERT_TRUE(BringToFront(program_->window()));
-  EXPECT_EQ(Focus(), Named("Edit2")) << "focus on " << Describe(Focus());
+  // The window is in front before the program has handled its activation.
+  EXPECT_TRUE(WaitUntil([&] { return Focus() == Named("Edit2"); }))
+      << "focus on " << Describe(Focus());
 }
 
 // A run started from the keyboard leaves the focus on the button; once the user goes to the

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <ostream>
@@ -14,6 +15,7 @@
 #include "client_events.h"
 #include "dpi.h"
 #include "fake_client.h"
+#include "messages.h"
 #include "monotonic_clock.h"
 #include "paths.h"
 #include "program.h"
@@ -202,13 +204,50 @@ TEST_F(RepeatRun, StopPostsNothingMore) {
   ASSERT_EQ(KeyDowns(game.WaitForEvents(2)).size(), 2u);
 
   PressStartStop(controls);
+  // The click returns once Stop has been handled.
+  const double stopped = MonotonicNowMs();
   EXPECT_EQ(ShownLayoutOf(controls), SettingsLayout());
   EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı : Yandor Bitirildi.");
-  // A key posted just before Stop may still be on its way.
-  Sleep(150);
-  const std::size_t at_stop = game.Events().size();
-  Sleep(1000);
-  EXPECT_EQ(game.Events().size(), at_stop) << "keys came after Stop";
+  // A key posted just before Stop may still be on its way; five would be due after it.
+  constexpr double kInFlightMs = 250;
+  const auto key_after_stop = [&] {
+    const auto keys = KeyDowns(game.Events());
+    return !keys.empty() && keys.back().t_ms > stopped + kInFlightMs;
+  };
+  EXPECT_FALSE(WaitUntil(key_after_stop, 1250ms)) << "keys came after Stop";
+}
+
+// At log-off or shut-down the system asks every window whether the session may end, tells it
+// that it ends, then ends the process: neither WM_CLOSE nor WM_DESTROY comes. The program never
+// refuses, and the run ends at the telling. An end that was called off changes nothing.
+TEST_F(RepeatRun, TheEndOfTheSessionEndsTheRun) {
+  FakeClient game(kGame);
+  Program program;
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = kGame, .wait_ms = 50, .count = 9999999});
+  PressStartStop(controls);
+  ASSERT_GE(KeyDowns(game.WaitForEvents(2)).size(), 2u);
+  const auto keys_after = [&](double t_ms) {
+    const auto keys = KeyDowns(game.Events());
+    return std::count_if(keys.begin(), keys.end(),
+                         [&](const ClientEvent& key) { return key.t_ms > t_ms; });
+  };
+
+  EXPECT_EQ(Send(program.window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE)
+      << "the program refused the end of the session";
+  Send(program.window(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  const double called_off = MonotonicNowMs();
+  EXPECT_TRUE(WaitUntil([&] { return keys_after(called_off) >= 3; }))
+      << "the run did not go on after an end of the session that was called off";
+
+  EXPECT_EQ(Send(program.window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  Send(program.window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  const double ended = MonotonicNowMs();
+  // A key posted before the answer came back may still be on its way to the game.
+  constexpr double kInFlightMs = 250;
+  // 30 keys would be due in that time.
+  EXPECT_FALSE(WaitUntil([&] { return keys_after(ended + kInFlightMs) > 0; }, 1500ms))
+      << keys_after(ended) << " keys after the session ended";
 }
 
 // With a count of 1 the first tick is the last: the end action comes without a key.
@@ -237,8 +276,6 @@ TEST_F(RepeatRun, StartAfterStopBeginsAFreshRunWithTheNewSettings) {
   PressStartStop(controls);
   ASSERT_EQ(KeyDowns(game.WaitForEvents(2)).size(), 2u);
   PressStartStop(controls);
-  Sleep(150);  // a key posted just before Stop may still be on its way
-  const std::size_t first_run = KeyDowns(game.Events()).size();
 
   ChooseRun(controls, {.key = "SAG", .window = kGame, .wait_ms = 100, .count = 3});
   const double pressed = PressStartStop(controls);
@@ -246,9 +283,21 @@ TEST_F(RepeatRun, StartAfterStopBeginsAFreshRunWithTheNewSettings) {
   EXPECT_EQ(TextOf(controls.chosen_key), "Seçilen Tuş: SAG");
   EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.start_button) == "İşlemi Başlat"; }))
       << "the second run did not end at its count";
-  Sleep(300);
+  // The first run's keys (SOL), a late one among them, all came before the second run's (SAG).
+  const auto second_run_keys = [&] {
+    const auto keys = KeyDowns(game.Events());
+    return std::count_if(keys.begin(), keys.end(),
+                         [](const ClientEvent& key) { return key.wparam == 39u; });
+  };
+  EXPECT_TRUE(WaitUntil([&] { return second_run_keys() >= 2; }));
+  Sleep(300);  // for a third that should not come
 
   const auto keys = KeyDowns(game.Events());
+  const auto first_run = static_cast<std::size_t>(
+      std::find_if(keys.begin(), keys.end(),
+                   [](const ClientEvent& key) { return key.wparam == 39u; }) -
+      keys.begin());
+  ASSERT_GE(first_run, 2u);
   ASSERT_EQ(keys.size(), first_run + 2);
   EXPECT_EQ(keys[first_run].wparam, 39u);
   EXPECT_EQ(keys[first_run + 1].wparam, 39u);
@@ -264,7 +313,8 @@ TEST_F(RepeatRun, KeysKeepToTheirTimesOverALongRun) {
   ChooseRun(controls, {.window = kGame, .wait_ms = 100, .count = 21});
   PressStartStop(controls);
   ASSERT_TRUE(WaitUntil([&] { return TextOf(controls.start_button) == "İşlemi Başlat"; }));
-  Sleep(300);
+  game.WaitForEvents(20);
+  Sleep(300);  // for a 21st that should not come
 
   const auto keys = KeyDowns(game.Events());
   ASSERT_EQ(keys.size(), 20u);

@@ -149,7 +149,8 @@ TEST_F(Robustness, KeysGoOnlyToTheWindowWithExactlyTheChosenTitle) {
   ChooseRun(controls, {.window = "Oyun A", .wait_ms = 100, .count = 3});
   PressStartStop(controls);
   EXPECT_TRUE(WaitUntil([&] { return TextOf(controls.start_button) == "İşlemi Başlat"; }));
-  Sleep(300);
+  game.WaitForEvents(2);
+  Sleep(300);  // for keys that should not come
 
   EXPECT_EQ(KeyCodes(game.Events()), (std::vector<std::uint64_t>{kLeftArrow, kLeftArrow}));
   EXPECT_TRUE(capitals.Events().empty());
@@ -198,7 +199,11 @@ TEST_F(Robustness, AProgramHeldStillSendsNoBurstOfKeysWhenItRunsAgain) {
   const double resumed = MonotonicNowMs();
   ResumeThread(thread);
   CloseHandle(thread);
-  Sleep(1500);
+  // Until the first second after the stall is all in the log.
+  WaitUntil([&] {
+    const auto keys = EventsOf(game.Events(), "WM_KEYDOWN");
+    return !keys.empty() && keys.back().t_ms >= resumed + 1000;
+  });
 
   std::size_t in_first_second = 0;
   for (const ClientEvent& key : EventsOf(game.Events(), "WM_KEYDOWN")) {
@@ -227,7 +232,9 @@ TEST_F(Robustness, TwoCopiesOfTheProgramEachDriveTheirOwnGame) {
   for (const auto* controls : {&controls_a, &controls_b}) {
     EXPECT_TRUE(WaitUntil([&] { return TextOf(controls->start_button) == "İşlemi Başlat"; }));
   }
-  Sleep(300);
+  game_a.WaitForEvents(5);
+  game_b.WaitForEvents(4);
+  Sleep(300);  // for keys that should not come
   EXPECT_EQ(KeyCodes(game_a.Events()), std::vector<std::uint64_t>(5, kLeftArrow));
   EXPECT_EQ(KeyCodes(game_b.Events()), std::vector<std::uint64_t>(4, kRightArrow));
 }

@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "buttons.h"
@@ -78,7 +80,8 @@ class Tray : public testing::Test {
 // A plain tool tip on show, not a balloon notice.
 HWND FindVisibleTip() {
   for (HWND window : FindTopWindows({.window_class = "tooltips_class32"})) {
-    if (IsVisible(window) && !(StyleOf(window) & TTS_BALLOON) && !TextOf(window).empty()) {
+    if (IsVisible(window) && !(StyleOf(window) & TTS_BALLOON) &&
+        !TextUnlessGone(window).value_or("").empty()) {
       return window;
     }
   }
@@ -200,12 +203,46 @@ TEST_F(Tray, CloseEndsTheProgramDuringARunAndTakesTheIcon) {
   ASSERT_EQ(TextOf(controls.start_button), "İşlemi Durdur") << "no run started";
   // Keys arrive: the run is on when Kapat is picked.
   ASSERT_FALSE(client.WaitForEvents(1).empty());
+  // The start notice shows up to 2 s after Start; a menu opened before it would lie under it.
+  ASSERT_TRUE(WaitForNewBalloon({}).has_value()) << "no start notice";
 
   const HWND menu = OpenMenu(*icon);
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(Pick(menu, kClose));
   EXPECT_TRUE(WaitUntil([&] { return !program->IsRunning(); })) << "Kapat did not end it";
   EXPECT_TRUE(IconGoneAgain()) << "the icon outlived the program";
+}
+
+// A game window gone from a crowded desktop: every key searches a thousand windows for a
+// client with its title, in vain, and takes milliseconds, longer than a wait of 1 ms; each key
+// is due again before the last one is out. The tray's click, the menu and the close it asks for
+// must still get through between the keys.
+TEST_F(Tray, CloseEndsTheProgramWhenEveryKeyTakesLongerThanItsWait) {
+  const FakeClient crowd("Kalabalık", kGameWindowClass, {L"--crowd", L"1000"});
+  auto game = std::make_unique<FakeClient>("Oyun");
+  auto program = std::make_unique<Program>();
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  const RunControls controls(program->window());
+  ChooseRun(controls, {.window = "Oyun", .wait_ms = 1, .count = 9999999});
+  PressStartStop(controls);
+  // The click returns once the start notice has been asked for.
+  const double start_notice_asked_by = MonotonicNowMs();
+  ASSERT_GE(game->WaitForEvents(20).size(), 20u) << "the keys did not start";
+  ASSERT_TRUE(WaitForNewBalloon({}).has_value()) << "no start notice";
+  // Past the start notice's turn of 5 s, so that the failure notice goes out at once rather
+  // than on the program's timer, and shows before the menu opens, not over it.
+  const double turn_over = start_notice_asked_by + 5300;
+  while (MonotonicNowMs() < turn_over) Sleep(50);
+
+  const auto before = VisibleBalloons();
+  ASSERT_TRUE(game->Close());
+  game.reset();
+  ASSERT_TRUE(WaitForNewBalloon(before).has_value()) << "no failure notice";
+  const HWND menu = OpenMenu(*icon);
+  ASSERT_NE(menu, nullptr) << "no menu: the program took no input during the run";
+  ASSERT_TRUE(Pick(menu, kClose));
+  EXPECT_TRUE(WaitUntil([&] { return !program->IsRunning(); })) << "Kapat did not end it";
 }
 
 // The menu's own loop runs while it is open; a player who right-clicks the icon and walks away
@@ -346,9 +383,13 @@ std::optional<std::string> TipOnHover(POINT icon) {
   WaitUntil([] { return FindVisibleTip() == nullptr; });
   MoveMouseTo(icon);
   MoveMouseTo({icon.x + 1, icon.y});
-  HWND tip = nullptr;
-  if (!WaitUntil([&] { return (tip = FindVisibleTip()) != nullptr; })) return std::nullopt;
-  return TextOf(tip);
+  std::optional<std::string> text;
+  WaitUntil([&] {
+    const HWND tip = FindVisibleTip();
+    if (tip != nullptr) text = TextUnlessGone(tip);
+    return text.has_value();
+  });
+  return text;
 }
 
 TEST_F(Tray, TheIconsTipTellsHowTheRunGoes) {
@@ -412,6 +453,60 @@ TEST_F(Tray, AGameWindowThatClosesDuringARunInTheTrayIsToldFromTheTray) {
   const auto settled = WaitForNewBalloon(VisibleBalloons(), std::chrono::seconds(3));
   EXPECT_FALSE(settled.has_value()) << "another notice: " << settled->text;
   EXPECT_EQ(TipOnHover(*icon).value_or("").find("gönderilemedi"), std::string::npos);
+}
+
+// A game that marks its title now and then ("Flip*") fails a key at every flip, and a key gets
+// through between two. The episode lasts until no key has failed for 5 s, so the player is told
+// once, after the start notice's turn, and never that the keys go again. Under Wine a notice
+// shows only 2 s after the last request for one, so notices that come faster are never seen.
+TEST_F(Tray, ATitleThatFlipsIsToldOnceFromTheTrayAndNeverAsBack) {
+  FakeClient game("Flip", kGameWindowClass, {L"--flip-title", L"400"});
+  Program program;
+  ASSERT_TRUE(NewIcon().has_value());
+  const RunControls controls(program.window());
+  // Listed as it is at the refresh: unmarked, or marked.
+  ASSERT_TRUE(WaitUntil([&] {
+    Click(controls.refresh_button);
+    const auto titles = ListItems(controls.game_list);
+    return std::find(titles.begin(), titles.end(), "Flip") != titles.end();
+  })) << "the title was never listed unmarked";
+  ChooseRun(controls, {.window = "Flip", .wait_ms = 10, .count = 9999999});
+  PressStartStop(controls);
+  Minimise(program.window());
+  ASSERT_TRUE(InTheTray(program.window()));
+
+  // Every notice that showed, once each; a new window of the shell's is a new notice.
+  std::vector<std::pair<HWND, std::string>> shown;
+  const double until = MonotonicNowMs() + 12000;
+  while (MonotonicNowMs() < until) {
+    for (Balloon& balloon : VisibleBalloons()) {
+      const std::pair<HWND, std::string> notice{balloon.window, std::move(balloon.text)};
+      if (std::find(shown.begin(), shown.end(), notice) == shown.end()) shown.push_back(notice);
+    }
+    Sleep(100);
+  }
+  const auto count = [&](const std::function<bool(const std::string&)>& is) {
+    return std::count_if(shown.begin(), shown.end(),
+                         [&](const auto& notice) { return is(notice.second); });
+  };
+  std::string texts;
+  for (const auto& [window, text] : shown) texts += "\n  " + text;
+  EXPECT_EQ(count([](const std::string& text) {
+              return text.ends_with("Yandor başarıyla işlemlerine başladı.");
+            }),
+            1)
+      << "start notices among:" << texts;
+  EXPECT_EQ(count([](const std::string& text) {
+              return text.starts_with("Flip isimli pencereye tuş gönderilemedi");
+            }),
+            1)
+      << "failure notices among:" << texts;
+  EXPECT_EQ(count([](const std::string& text) {
+              return text.find(" isimli pencereye tuş yine gönderiliyor.") != std::string::npos;
+            }),
+            0)
+      << "notices that the keys go again among:" << texts;
+  EXPECT_GT(EventsOf(game.Events(), "WM_KEYDOWN").size(), 100u) << "keys got through between flips";
 }
 
 }  // namespace

@@ -2,9 +2,15 @@
 // each key-down and close message it receives, so tests can see what the program sent.
 //
 //   fake_game_client --log PATH [--title TITLE] [--class CLASS] [--demo] [--hang-after N]
+//                    [--flip-title MS] [--crowd N]
 //
 // --hang-after N plays a hung client: after logging its Nth key-down it never reads a message
 // again, so whatever is posted to it piles up in its queue.
+// --flip-title MS switches the title between TITLE and TITLE + "*" every MS milliseconds, as a
+// game that marks something in its title now and then.
+// --crowd N opens N more hidden top-level windows before it reports ready, every tenth of the
+// client's class ("Kalabalık 0", "Kalabalık 1", ...): a crowded desktop on which each search
+// for a game window costs the program milliseconds.
 
 #include <windows.h>
 // After windows.h, which it needs.
@@ -29,8 +35,13 @@ struct Options {
   std::wstring window_class = L"Ultima Online";
   std::wstring log_path;
   bool demo = false;
-  unsigned long hang_after = 0;  // 0: never hangs
+  unsigned long hang_after = 0;     // 0: never hangs
+  unsigned long flip_title_ms = 0;  // 0: the title stays
+  unsigned long crowd = 0;
 };
+
+constexpr UINT_PTR kFlipTitleTimer = 1;
+constexpr wchar_t kCrowdClass[] = L"MorvekE2ECrowd";
 
 // A whole positive number, nothing else.
 std::optional<unsigned long> ParseCount(const wchar_t* text) {
@@ -60,6 +71,14 @@ std::optional<Options> ParseOptions() {
       const auto keys = ParseCount(arguments[++i]);
       valid = keys.has_value();
       options.hang_after = keys.value_or(0);
+    } else if (name == L"--flip-title" && has_value) {
+      const auto ms = ParseCount(arguments[++i]);
+      valid = ms.has_value();
+      options.flip_title_ms = ms.value_or(0);
+    } else if (name == L"--crowd" && has_value) {
+      const auto windows = ParseCount(arguments[++i]);
+      valid = windows.has_value();
+      options.crowd = windows.value_or(0);
     } else {
       valid = false;
     }
@@ -97,6 +116,8 @@ struct ClientWindow {
   DemoView view;
   unsigned long hang_after = 0;
   unsigned long keys_seen = 0;
+  std::wstring title;
+  bool title_marked = false;
 };
 
 void LogMessage(ClientWindow& client, std::string message, WPARAM wparam, LPARAM lparam) {
@@ -107,7 +128,18 @@ void LogMessage(ClientWindow& client, std::string message, WPARAM wparam, LPARAM
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* client = reinterpret_cast<ClientWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  // The crowd's windows of the client's class carry no client.
+  if (client == nullptr && message != WM_NCCREATE) {
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
   switch (message) {
+    case WM_TIMER:
+      if (wparam == kFlipTitleTimer) {
+        client->title_marked = !client->title_marked;
+        SetWindowTextW(window, (client->title + (client->title_marked ? L"*" : L"")).c_str());
+        return 0;
+      }
+      break;
     case WM_NCCREATE:
       SetWindowLongPtrW(
           window, GWLP_USERDATA,
@@ -163,6 +195,26 @@ HWND CreateClientWindow(HINSTANCE instance, const Options& options, ClientWindow
                          instance, &client);
 }
 
+bool CreateCrowd(HINSTANCE instance, const Options& options) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = DefWindowProcW;
+  window_class.hInstance = instance;
+  window_class.lpszClassName = kCrowdClass;
+  if (options.crowd != 0 && !RegisterClassExW(&window_class)) return false;
+  // Hidden: a search walks every top-level window whether shown or not, and hidden ones cost
+  // the desktop no drawing.
+  for (unsigned long i = 0; i < options.crowd; ++i) {
+    const std::wstring title = L"Kalabalık " + std::to_wstring(i);
+    const wchar_t* name = i % 10 == 0 ? options.window_class.c_str() : kCrowdClass;
+    if (!CreateWindowExW(WS_EX_TOOLWINDOW, name, title.c_str(), WS_POPUP, -200, -200, 1, 1, nullptr,
+                         nullptr, instance, nullptr)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -171,9 +223,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   LogFile log(options->log_path);
   if (!log.is_open()) return kBadArguments;
 
-  ClientWindow client{&log, options->demo, {}, options->hang_after, 0};
+  ClientWindow client{&log, options->demo, {}, options->hang_after, 0, options->title, false};
   HWND window = CreateClientWindow(instance, *options, client);
-  if (!window) return kNoWindow;
+  if (!window || !CreateCrowd(instance, *options)) return kNoWindow;
+  if (options->flip_title_ms != 0)
+    SetTimer(window, kFlipTitleTimer, options->flip_title_ms, nullptr);
   log.Write(e2e::FormatReadyLine(reinterpret_cast<std::uintptr_t>(window)));
 
   MSG message;

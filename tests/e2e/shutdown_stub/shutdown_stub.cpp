@@ -1,9 +1,12 @@
 // Stands in for the system's shutdown program in the test prefix: it records how it was started
 // and shuts nothing down. The log's path comes from E2E_SHUTDOWN_LOG; without it the stub only
-// exits, as harmless as the program it replaces.
+// exits, as harmless as the program it replaces. It exits with the code in
+// E2E_SHUTDOWN_EXIT_CODE (a whole number; 0 without it), so a test can play a system that
+// refuses to shut down (1314, ERROR_PRIVILEGE_NOT_HELD).
 
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
 #include <string_view>
 
@@ -38,13 +41,23 @@ std::wstring ModulePath() {
   }
 }
 
+int ExitCodeAsked() {
+  wchar_t text[16];
+  const DWORD length = GetEnvironmentVariableW(L"E2E_SHUTDOWN_EXIT_CODE", text, 16);
+  if (length == 0 || length >= 16) return 0;
+  wchar_t* end = nullptr;
+  const long code = std::wcstol(text, &end, 10);
+  return *end == L'\0' ? static_cast<int>(code) : 0;
+}
+
 }  // namespace
 
 int wmain() {
   const double started = e2e::MonotonicNowMs();
+  const int exit_code = ExitCodeAsked();
   wchar_t log_path[MAX_PATH + 1];
   const DWORD length = GetEnvironmentVariableW(L"E2E_SHUTDOWN_LOG", log_path, MAX_PATH + 1);
-  if (length == 0 || length > MAX_PATH) return 0;
+  if (length == 0 || length > MAX_PATH) return exit_code;
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -60,5 +73,5 @@ int wmain() {
   DWORD written = 0;
   WriteFile(log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
   CloseHandle(log);
-  return 0;
+  return exit_code;
 }

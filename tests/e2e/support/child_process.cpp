@@ -8,6 +8,10 @@ namespace e2e {
 namespace {
 
 constexpr UINT kTerminatedByTest = 0xE2E;
+// Wine now and then refuses to start a process with ERROR_INTERNAL_ERROR, more often on a loaded
+// machine; the same call a few hundred milliseconds later succeeds (see shared/wine-notes.md).
+constexpr DWORD kRefusedByWine = ERROR_INTERNAL_ERROR;  // 1359
+constexpr DWORD kPauseBeforeAnotherTryMs = 400;
 
 // Every child joins this job, so even a crashed test process takes its children with it.
 HANDLE ChildrenJob() {
@@ -54,14 +58,26 @@ std::wstring BuildCommandLine(const std::wstring& exe, const std::vector<std::ws
 }
 
 Process::Process(const std::wstring& exe, const std::vector<std::wstring>& arguments) {
-  std::wstring command_line = BuildCommandLine(exe, arguments);
+  const std::wstring command_line = BuildCommandLine(exe, arguments);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                      nullptr, nullptr, &startup, &info)) {
-    throw std::runtime_error("cannot start " + Utf8(exe) + " (error " +
-                             std::to_string(GetLastError()) + ")");
+  const auto create = [&] {
+    // CreateProcessW may write to the command line, so each try gets it afresh.
+    std::wstring writable = command_line;
+    return CreateProcessW(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                          nullptr, nullptr, &startup, &info) != FALSE;
+  };
+  bool created = create();
+  DWORD error = created ? 0 : GetLastError();
+  if (!created && error == kRefusedByWine) {
+    Sleep(kPauseBeforeAnotherTryMs);
+    created = create();
+    error = created ? 0 : GetLastError();
+  }
+  if (!created) {
+    throw std::runtime_error("cannot start " + Utf8(exe) + " (error " + std::to_string(error) +
+                             ")");
   }
   // Joined before it runs, so none of its own children escape the job either.
   if (HANDLE job = ChildrenJob()) AssignProcessToJobObject(job, info.hProcess);

@@ -30,7 +30,7 @@ bool CursorIsAt(POINT at) {
 
 void MoveMouseTo(POINT screen_point) {
   SendOne(MouseInput(0, screen_point));
-  WaitUntil([&] { return CursorIsAt(screen_point); }, std::chrono::seconds(1));
+  WaitUntil([&] { return CursorIsAt(screen_point); });
 }
 
 void PressAt(POINT screen_point, MouseButton button) {

@@ -100,8 +100,7 @@ std::vector<MenuRow> MenuRowsOf(HWND menu) {
       [&] {
         last_rows = std::exchange(rows, RowsShownNow(menu));
         return !rows.empty() && rows == last_rows;
-      },
-      std::chrono::seconds(2));
+      });
   return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "buttons.h"
@@ -80,8 +81,17 @@ RunControls::RunControls(HWND main_window)
 void ChooseRun(const RunControls& controls, const RunSettings& settings) {
   SelectComboItem(controls.key_selector,
                   IndexOf(ComboItems(controls.key_selector), settings.key, "key"));
-  SelectListItem(controls.game_list,
-                 IndexOf(ListItems(controls.game_list), settings.window, "game window"));
+  const std::vector<std::string> titles = ListItems(controls.game_list);
+  int row = IndexOf(titles, settings.window, "game window");
+  for (int same = 0; same < settings.row_among_same_titles; ++same) {
+    const auto next = std::find(titles.begin() + row + 1, titles.end(), settings.window);
+    if (next == titles.end()) {
+      throw std::runtime_error("fewer than " + std::to_string(settings.row_among_same_titles + 1) +
+                               " rows \"" + settings.window + "\"");
+    }
+    row = static_cast<int>(next - titles.begin());
+  }
+  SelectListItem(controls.game_list, row);
   SetEditText(controls.wait_field, std::to_string(settings.wait_ms));
   SetEditText(controls.count_field, std::to_string(settings.count));
   const char* caption = OptionCaption(settings.end_action);

@@ -43,6 +43,8 @@ struct RunControls {
 struct RunSettings {
   std::string key = "SOL";
   std::string window;  // a title in the game list
+  // The row of that title when several bear it (clients with one title), 0 for the first.
+  int row_among_same_titles = 0;
   int wait_ms = 500;
   int count = 500;
   EndAction end_action = EndAction::DoNothing;

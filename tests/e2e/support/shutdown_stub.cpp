@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "child_process.h"
 #include "paths.h"
@@ -36,14 +37,20 @@ std::wstring ShutdownStub::SystemShutdownPath() {
   return std::wstring(directory, length) + L"\\shutdown.exe";
 }
 
-ShutdownStub::ShutdownStub() : log_path_(NewTempLogPath(L"shutdown_stub")) {
+ShutdownStub::ShutdownStub(unsigned long exit_code) : log_path_(NewTempLogPath(L"shutdown_stub")) {
   DeleteFileW(log_path_.c_str());
   PutStubInPlace();
   SetEnvironmentVariableW(L"E2E_SHUTDOWN_LOG", log_path_.c_str());
+  SetEnvironmentVariableW(L"E2E_SHUTDOWN_EXIT_CODE", std::to_wstring(exit_code).c_str());
 
   const Process check(SystemShutdownPath(), {kCheckArgument});
   const bool ended = check.WaitForExit(kPatience);
   const auto calls = AllCalls();
+  if (ended && check.ExitCode() != exit_code) {
+    throw std::runtime_error("the stub exited with " +
+                             std::to_string(check.ExitCode().value_or(0)) + ", not the " +
+                             std::to_string(exit_code) + " asked for");
+  }
   if (!ended || calls.size() != 1 || calls.front().args != Utf8(kCheckArgument)) {
     throw std::runtime_error(
         "the system's shutdown program is not the stub: Wine ran its own (the session needs "
@@ -53,6 +60,7 @@ ShutdownStub::ShutdownStub() : log_path_(NewTempLogPath(L"shutdown_stub")) {
 
 ShutdownStub::~ShutdownStub() {
   SetEnvironmentVariableW(L"E2E_SHUTDOWN_LOG", nullptr);
+  SetEnvironmentVariableW(L"E2E_SHUTDOWN_EXIT_CODE", nullptr);
   DeleteFileW(log_path_.c_str());
 }
 

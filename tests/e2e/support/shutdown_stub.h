@@ -20,8 +20,9 @@ class ShutdownStub {
   // Puts the stub over <system folder>\shutdown.exe, points its log at a new file through this
   // process's environment (processes started later inherit it), then runs it once to prove that
   // it is the stub that runs. Throws std::runtime_error otherwise, before anything could run the
-  // real one.
-  ShutdownStub();
+  // real one. Each run of the stub exits with `exit_code` (through E2E_SHUTDOWN_EXIT_CODE in the
+  // same environment): 1314 (ERROR_PRIVILEGE_NOT_HELD) plays a system that refuses.
+  explicit ShutdownStub(unsigned long exit_code = 0);
   // Removes the log; the stub stays in place, where it can only help.
   ~ShutdownStub();
   ShutdownStub(const ShutdownStub&) = delete;

@@ -12,7 +12,9 @@ std::vector<Balloon> VisibleBalloons() {
   std::vector<Balloon> balloons;
   for (HWND window : FindTopWindows({.window_class = "tooltips_class32"})) {
     if (!IsVisible(window) || !(StyleOf(window) & TTS_BALLOON)) continue;
-    balloons.push_back({window, TextOf(window), ScreenBounds(window)});
+    // The shell replaces the window of a notice on show with a new one.
+    std::optional<std::string> text = TextUnlessGone(window);
+    if (text) balloons.push_back({window, std::move(*text), ScreenBounds(window)});
   }
   return balloons;
 }

@@ -39,6 +39,14 @@ std::string TextOf(HWND window) {
   return Utf8(std::wstring_view(text.data(), copied));
 }
 
+std::optional<std::string> TextUnlessGone(HWND window) {
+  try {
+    return TextOf(window);
+  } catch (const WindowGone&) {
+    return std::nullopt;
+  }
+}
+
 bool IsEnabled(HWND window) { return IsWindowEnabled(window) != FALSE; }
 
 bool IsVisible(HWND window) { return IsWindowVisible(window) != FALSE; }

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -30,6 +31,9 @@ std::ostream& operator<<(std::ostream& out, const Size& size);
 std::string ClassNameOf(HWND window);
 // By WM_GETTEXT: GetWindowText returns "" for another process's controls.
 std::string TextOf(HWND window);
+// The text of a window that may go at any moment, as the shell's notices and tips do; nullopt
+// once it is gone.
+std::optional<std::string> TextUnlessGone(HWND window);
 bool IsEnabled(HWND window);
 // Visible by its own style and its ancestors'; says nothing about being on screen.
 bool IsVisible(HWND window);
