@@ -147,7 +147,7 @@ class TYandor {
   // eye cannot use.
   static constexpr int kWaitBarStepMs = 40;
 
-  forms::Timer Timer1{0, false};               // the repeat tick
+  forms::AimedTimer Timer1;                    // the repeat tick
   forms::Timer Timer3{kWaitBarStepMs, false};  // the wait bar's steps
   forms::Timer Timer4{1000, false};            // the delayed shutdown, and its tries again
   forms::Timer NoticeTimer{0, false};          // the turn of a notice that waits

@@ -25,31 +25,13 @@ void Timer::SetInterval(int interval_ms) {
 }
 
 void Timer::SetEnabled(bool enabled) {
-  if (enabled_ == enabled && (enabled || !due_us_)) return;
+  if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!enabled) due_us_.reset();
-  Changed();
-}
-
-void Timer::AimAt(std::int64_t due_us) {
-  if (enabled_ && due_us_ == due_us) return;
-  enabled_ = true;
-  due_us_ = due_us;
   Changed();
 }
 
 void Timer::Tick() {
-  if (!running() || !OnTimer) return;
-  const std::optional<std::int64_t> aimed = due_us_;
-  const AtScopeEnd keep_aimed([&] {
-    if (!aimed || due_us_ != aimed || !running()) return;
-    if (interval_ms_ > 0) {
-      AimAt(*aimed + std::int64_t{interval_ms_} * 1000);
-    } else {
-      SetEnabled(false);
-    }
-  });
-  OnTimer();
+  if (running() && OnTimer) OnTimer();
 }
 
 void Timer::BindPeer(TimerPeer* peer) {
@@ -58,6 +40,42 @@ void Timer::BindPeer(TimerPeer* peer) {
 }
 
 void Timer::Changed() {
+  if (peer_ != nullptr) peer_->TimerChanged(*this);
+}
+
+void AimedTimer::AimAt(std::int64_t due_us) {
+  if (due_us_ == due_us) return;
+  due_us_ = due_us;
+  Changed();
+}
+
+void AimedTimer::Stop() {
+  if (!due_us_) return;
+  due_us_.reset();
+  Changed();
+}
+
+bool AimedTimer::TickIfDue(std::int64_t now_us) {
+  if (!due_us_ || now_us < *due_us_ || !OnTimer) return false;
+  const std::int64_t aimed = *due_us_;
+  const AtScopeEnd keep_aimed([&] {
+    if (due_us_ != aimed) return;
+    if (interval_ms_ > 0) {
+      AimAt(aimed + std::int64_t{interval_ms_} * 1000);
+    } else {
+      Stop();
+    }
+  });
+  OnTimer();
+  return true;
+}
+
+void AimedTimer::BindPeer(AimedTimerPeer* peer) {
+  peer_ = peer;
+  Changed();
+}
+
+void AimedTimer::Changed() {
   if (peer_ != nullptr) peer_->TimerChanged(*this);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// A timer of the window. It either ticks every interval while enabled, or, once aimed, ticks
-// once at a moment on the window system's clock and is aimed again by its handler: a schedule
-// kept in moments does not gather the lateness of each tick. Setting a value it already has
-// changes nothing; any real change starts the interval over.
+// The form's timers, of two kinds. A Timer ticks every interval while it is enabled: the wait
+// bar's steps, the delayed shutdown, a notice's turn. An AimedTimer ticks once at a moment on
+// the window system's clock and is aimed again by its handler: a schedule kept in moments, as
+// the keys' is, does not gather the lateness of each tick. Setting a value a timer already has
+// changes nothing; any real change starts it over.
 
 #include <cstdint>
 #include <functional>
@@ -11,12 +12,18 @@
 namespace forms {
 
 class Timer;
+class AimedTimer;
 
 // Implemented by the shell (a window timer, a waitable timer) and by the tests' simulated clock.
 class TimerPeer {
  public:
   virtual ~TimerPeer() = default;
   virtual void TimerChanged(Timer& timer) = 0;
+};
+class AimedTimerPeer {
+ public:
+  virtual ~AimedTimerPeer() = default;
+  virtual void TimerChanged(AimedTimer& timer) = 0;
 };
 
 class Timer {
@@ -26,21 +33,12 @@ class Timer {
   Timer& operator=(const Timer&) = delete;
 
   int interval_ms() const { return interval_ms_; }
-  // A timer with neither an interval nor an aim never ticks.
-  bool running() const { return enabled_ && (due_us_ || interval_ms_ > 0); }
-  // The moment of the next tick of an aimed timer, in microseconds on the window system's clock.
-  std::optional<std::int64_t> due_us() const { return due_us_; }
-  // Whether an aimed timer's moment has come.
-  bool DueBy(std::int64_t now_us) const { return running() && due_us_ && now_us >= *due_us_; }
-
+  // A timer without an interval never ticks.
+  bool running() const { return enabled_ && interval_ms_ > 0; }
   void SetInterval(int interval_ms);
   void SetEnabled(bool enabled);
-  // Enables the timer for one tick at that moment. Disabling it drops the aim.
-  void AimAt(std::int64_t due_us);
 
-  // Called by the peer when the interval has passed or the moment has come. A handler that
-  // does not aim the timer again, or fails before it can, leaves it aimed one interval on: a
-  // tick is never lost for good.
+  // Called by the peer each time the interval has passed.
   void Tick();
   std::function<void()> OnTimer;
 
@@ -51,8 +49,38 @@ class Timer {
 
   int interval_ms_;
   bool enabled_;
-  std::optional<std::int64_t> due_us_;
   TimerPeer* peer_ = nullptr;
+};
+
+class AimedTimer {
+ public:
+  AimedTimer() = default;
+  AimedTimer(const AimedTimer&) = delete;
+  AimedTimer& operator=(const AimedTimer&) = delete;
+
+  // How far on a tick falls when its handler does not aim it again, or fails before it can: a
+  // tick is never lost for good. 0: it stops instead.
+  int interval_ms() const { return interval_ms_; }
+  void SetInterval(int interval_ms) { interval_ms_ = interval_ms; }
+  bool running() const { return due_us_.has_value(); }
+  // The moment of the next tick, in microseconds on the window system's clock.
+  std::optional<std::int64_t> due_us() const { return due_us_; }
+  void AimAt(std::int64_t due_us);
+  void Stop();
+
+  // Every way a tick can come in (the system's timer, a look after a message, a stand-in, a
+  // wake from sleep) asks here: the tick runs only once its moment has come. False when not.
+  bool TickIfDue(std::int64_t now_us);
+  std::function<void()> OnTimer;
+
+  void BindPeer(AimedTimerPeer* peer);
+
+ private:
+  void Changed();
+
+  int interval_ms_ = 0;
+  std::optional<std::int64_t> due_us_;
+  AimedTimerPeer* peer_ = nullptr;
 };
 
 }  // namespace forms

@@ -50,7 +50,7 @@ void AskTheGameToClose(app::TYandor& form) {
 // whole wait that has passed.
 void AwaitShutdown(app::TYandor& form) {
   form.run.Phase = app::RunPhase::AwaitingShutdown;
-  form.Timer1.SetEnabled(false);
+  form.Timer1.Stop();
   FollowWaitTicker(form);
   ShowWaitPassed(form, form.run.WaitMs);
 }

@@ -79,7 +79,7 @@ void Stop(app::TYandor& form) {
   app::ApplySettingsLayout(form);
   form.Button1.SetText(kStartCaption);
   form.Timer4.SetEnabled(false);
-  form.Timer1.SetEnabled(false);
+  form.Timer1.Stop();
   form.ShutdownWatchTimer.SetEnabled(false);
   FollowWaitTicker(form);
   app::ShowTrayTip(form, app::IdleTrayTip(form));
@@ -133,7 +133,7 @@ void FormClose(app::TYandor& form) {
   // Wherever the close comes from (the window, the tray, another program), nothing of the run
   // may outlive the window: no key, no shutdown.
   form.run.Phase = RunPhase::Idle;
-  form.Timer1.SetEnabled(false);
+  form.Timer1.Stop();
   form.Timer4.SetEnabled(false);
   form.ShutdownWatchTimer.SetEnabled(false);
   FollowWaitTicker(form);
@@ -147,7 +147,7 @@ void OnScreenChanged(app::TYandor& form) {
 
 void ResumedFromSleep(app::TYandor& form) {
   // Only a key still due: after the count, or when idle, there is nothing to catch up.
-  if (form.Timer1.DueBy(form.window_system.NowUs())) form.Timer1.Tick();
+  form.Timer1.TickIfDue(form.window_system.NowUs());
 }
 
 }  // namespace run

@@ -149,14 +149,10 @@ std::optional<LRESULT> MainWindow::OnCtlColor(HDC dc, HWND control_window) {
   return control->OnColor(dc);
 }
 
-// The repeat tick's stand-in window timer (inside a menu or the move loop, or where no waitable
-// timer could be armed) or one of the form's other timers: each is served here by its id.
+// One of the form's interval timers, known by its id; the repeat tick's stand-in has a
+// callback of its own.
 std::optional<LRESULT> MainWindow::OnTimer(UINT_PTR id) {
-  if (id == repeat_tick_.window_timer_id()) {
-    repeat_tick_.OnWakeUp();
-  } else {
-    timers_.OnTimer(id);
-  }
+  timers_.OnTimer(id);
   return 0;
 }
 

@@ -13,8 +13,9 @@ namespace shell {
 class LoopWindow {
  public:
   virtual ~LoopWindow() = default;
-  // Whether the message was taken before dispatch: the keys that move through the controls as
-  // in a dialog.
+  // Whether the message was handled before the loop's own dispatch: the keys that move through
+  // the controls as in a dialog, and every message of the window and its children, which the
+  // dialog manager dispatches itself.
   virtual bool TakeBeforeDispatch(MSG& message) = 0;
   // The loop ends once the window is gone, whether or not a WM_QUIT reaches it: a loop of
   // someone else's (Wine's move loop) may take that message.

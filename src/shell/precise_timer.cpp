@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win32/monotonic_clock.h"
+#include "shell/exception_boundary.h"
 
 namespace shell {
 namespace {
@@ -10,13 +11,17 @@ namespace {
 // From Windows 10 version 1803; older systems refuse the flag.
 constexpr DWORD kHighResolution = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 
+// For the stand-in's callback, which the system calls with no pointer of ours.
+PreciseTimer* stand_in_owner = nullptr;
+
 }  // namespace
 
 PreciseTimer::~PreciseTimer() {
   if (handle_ != nullptr) CloseHandle(handle_);
 }
 
-void PreciseTimer::Bind(HWND window, UINT_PTR window_timer_id, forms::Timer& timer) {
+void PreciseTimer::Bind(HWND window, UINT_PTR window_timer_id, forms::AimedTimer& timer) {
+  stand_in_owner = this;
   window_ = window;
   window_timer_id_ = window_timer_id;
   handle_ = CreateWaitableTimerExW(nullptr, nullptr, kHighResolution, TIMER_ALL_ACCESS);
@@ -26,20 +31,21 @@ void PreciseTimer::Bind(HWND window, UINT_PTR window_timer_id, forms::Timer& tim
   timer.BindPeer(this);
 }
 
-void PreciseTimer::TimerChanged(forms::Timer&) { Arm(); }
+void PreciseTimer::TimerChanged(forms::AimedTimer&) { Arm(); }
 
 void PreciseTimer::OnWakeUp() {
-  if (timer_->DueBy(platform::MonotonicMicroseconds())) {
-    timer_->Tick();
-  } else {
-    // Early: a signal of an aim since changed (the system may keep it across re-arming), or
-    // the window timer's rounding. The rest of the wait is armed again.
-    Arm();
-  }
+  // Early: a signal of an aim since changed (the system may keep it across re-arming), or the
+  // window timer's rounding. The rest of the wait is armed again.
+  if (!timer_->TickIfDue(platform::MonotonicMicroseconds())) Arm();
 }
 
 void PreciseTimer::TickIfDue() {
-  if (timer_ != nullptr && timer_->DueBy(platform::MonotonicMicroseconds())) timer_->Tick();
+  if (timer_ != nullptr) timer_->TickIfDue(platform::MonotonicMicroseconds());
+}
+
+void CALLBACK PreciseTimer::OnStandInTimer(HWND, UINT, UINT_PTR, DWORD) {
+  // Called from the dispatch of its message, outside the window procedure's boundary.
+  if (stand_in_owner != nullptr) Guarded([] { stand_in_owner->OnWakeUp(); }, [] {});
 }
 
 void PreciseTimer::EnterForeignLoop() {
@@ -53,7 +59,7 @@ void PreciseTimer::LeaveForeignLoop() {
 }
 
 void PreciseTimer::Arm() {
-  if (!timer_->running() || !timer_->due_us()) {
+  if (!timer_->running()) {
     if (handle_ != nullptr) CancelWaitableTimer(handle_);
     SetWindowTimer(0);
     resolution_.Lower();
@@ -85,7 +91,7 @@ void PreciseTimer::SetWindowTimer(UINT ms) {
     if (window_timer_ms_ != 0) KillTimer(window_, window_timer_id_);
   } else {
     // Set again even at the same interval: the interval starts over from now.
-    SetTimer(window_, window_timer_id_, ms, nullptr);
+    SetTimer(window_, window_timer_id_, ms, OnStandInTimer);
   }
   window_timer_ms_ = ms;
 }

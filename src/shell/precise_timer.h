@@ -4,7 +4,9 @@
 // and are coalesced and throttled while their window is hidden, as ours is in the tray for most
 // of a run. A window timer still stands in where the waitable timer is not waited on: inside
 // loops the program does not own (a menu, moving the window), which dispatch window timers but
-// never reach our wait, and where the waitable timer cannot be made or armed.
+// never reach our wait, and where the waitable timer cannot be made or armed. That stand-in has
+// a callback of its own, so the window's other timers never meet it. Every way in asks the
+// form's timer whether its moment has come.
 
 #include <windows.h>
 
@@ -13,22 +15,22 @@
 
 namespace shell {
 
-class PreciseTimer : public forms::TimerPeer {
+class PreciseTimer : public forms::AimedTimerPeer {
  public:
   PreciseTimer() = default;
   PreciseTimer(const PreciseTimer&) = delete;
   PreciseTimer& operator=(const PreciseTimer&) = delete;
   ~PreciseTimer() override;
 
-  // The window timer that stands in is the window's, under that id.
-  void Bind(HWND window, UINT_PTR window_timer_id, forms::Timer& timer);
+  // The window timer that stands in is the window's, under that id; there is one repeat tick in
+  // the process.
+  void Bind(HWND window, UINT_PTR window_timer_id, forms::AimedTimer& timer);
   // What the message loop waits on; null when the system made no waitable timer.
   HANDLE handle() const { return handle_; }
-  UINT_PTR window_timer_id() const { return window_timer_id_; }
-  void TimerChanged(forms::Timer& timer) override;
+  void TimerChanged(forms::AimedTimer& timer) override;
 
-  // The waitable timer was signalled, or the stand-in window timer ticked: the tick runs if its
-  // moment has come, and the rest of the wait is armed if not.
+  // The waitable timer was signalled: the tick runs if its moment has come, and the rest of the
+  // wait is armed if not.
   void OnWakeUp();
   // From the message path, which a flood of input can keep the wait from ever reporting.
   void TickIfDue();
@@ -39,6 +41,8 @@ class PreciseTimer : public forms::TimerPeer {
  private:
   void Arm();
   void SetWindowTimer(UINT ms);
+  // The stand-in window timer ticked.
+  static void CALLBACK OnStandInTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
 
   HANDLE handle_ = nullptr;
   bool high_resolution_ = false;
@@ -47,7 +51,7 @@ class PreciseTimer : public forms::TimerPeer {
   // Milliseconds of the stand-in window timer, 0 while it is off.
   UINT window_timer_ms_ = 0;
   int foreign_loops_ = 0;
-  forms::Timer* timer_ = nullptr;
+  forms::AimedTimer* timer_ = nullptr;
   TimerResolution resolution_;
 };
 

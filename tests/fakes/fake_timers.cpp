@@ -4,38 +4,49 @@
 
 namespace fakes {
 
-std::int64_t FakeTimers::DueAfter(const forms::Timer& timer) const {
-  // An aimed timer whose moment has passed fires at once, as a waitable timer does.
-  const std::int64_t due =
-      (timer.due_us() ? std::max(*timer.due_us(), clock_.now_us)
-                      : clock_.now_us + std::int64_t{timer.interval_ms()} * 1000) +
-      latency_us_;
+std::int64_t FakeTimers::DueAfter(std::int64_t from_us) const {
+  const std::int64_t due = from_us + latency_us_;
   if (granularity_us_ == 0) return due;
   // The first system tick after the due time: never early, up to one tick late.
   return (due / granularity_us_ + 1) * granularity_us_;
 }
 
 void FakeTimers::TimerChanged(forms::Timer& timer) {
-  if (timer.running()) {
-    due_us_[&timer] = DueAfter(timer);
-  } else {
-    due_us_.erase(&timer);
+  if (!timer.running()) {
+    due_.erase(&timer);
+    return;
   }
+  const auto next = [this, &timer] {
+    return DueAfter(clock_.now_us + std::int64_t{timer.interval_ms()} * 1000);
+  };
+  due_[&timer] = {next(), next, [&timer] { timer.Tick(); }};
+}
+
+void FakeTimers::TimerChanged(forms::AimedTimer& timer) {
+  if (!timer.running()) {
+    due_.erase(&timer);
+    return;
+  }
+  // A moment that has passed fires at once, as a waitable timer does.
+  const auto next = [this, &timer] {
+    return DueAfter(std::max(timer.due_us().value_or(clock_.now_us), clock_.now_us));
+  };
+  due_[&timer] = {next(), next, [this, &timer] { timer.TickIfDue(clock_.now_us); }};
 }
 
 void FakeTimers::AdvanceMs(std::int64_t ms) {
   const std::int64_t target = clock_.now_us + ms * 1000;
   for (;;) {
-    auto next = due_us_.end();
-    for (auto it = due_us_.begin(); it != due_us_.end(); ++it) {
-      if (next == due_us_.end() || it->second < next->second) next = it;
+    auto next = due_.end();
+    for (auto it = due_.begin(); it != due_.end(); ++it) {
+      if (next == due_.end() || it->second.at_us < next->second.at_us) next = it;
     }
-    if (next == due_us_.end() || next->second > target) break;
-    forms::Timer* timer = next->first;
+    if (next == due_.end() || next->second.at_us > target) break;
     // A timer overdue since the clock jumped (sleep, a stall) fires once, now.
-    clock_.now_us = std::max(clock_.now_us, next->second);
-    next->second = DueAfter(*timer);
-    timer->Tick();
+    clock_.now_us = std::max(clock_.now_us, next->second.at_us);
+    next->second.at_us = next->second.next();
+    const std::function<void()> fire = next->second.fire;
+    fire();
   }
   clock_.now_us = target;
 }

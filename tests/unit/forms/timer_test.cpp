@@ -10,11 +10,14 @@ namespace {
 
 class AimedTimerTest : public ::testing::Test {
  protected:
-  AimedTimerTest() { timers.Bind(timer); }
+  AimedTimerTest() {
+    timer.SetInterval(100);
+    timers.Bind(timer);
+  }
 
   fakes::FakeWindowSystem clock;
   fakes::FakeTimers timers{clock};
-  forms::Timer timer{100, false};
+  forms::AimedTimer timer;
   int ticks = 0;
 };
 
@@ -47,7 +50,7 @@ TEST_F(AimedTimerTest, AHandlerThatThrowsLeavesItAimedOneIntervalOn) {
 TEST_F(AimedTimerTest, AHandlerThatStopsItLeavesItStopped) {
   timer.OnTimer = [&] {
     ++ticks;
-    timer.SetEnabled(false);
+    timer.Stop();
   };
   timer.AimAt(clock.now_us + 10'000);
   timers.AdvanceMs(1000);
@@ -56,12 +59,17 @@ TEST_F(AimedTimerTest, AHandlerThatStopsItLeavesItStopped) {
   EXPECT_FALSE(timer.due_us());
 }
 
-TEST_F(AimedTimerTest, IsDueOnlyFromItsMomentAndOnlyWhileEnabled) {
+TEST_F(AimedTimerTest, TicksOnlyFromItsMomentAndOnlyWhileAimed) {
+  timer.OnTimer = [&] { ++ticks; };
   timer.AimAt(5000);
-  EXPECT_FALSE(timer.DueBy(4999));
-  EXPECT_TRUE(timer.DueBy(5000));
-  timer.SetEnabled(false);
-  EXPECT_FALSE(timer.DueBy(5000));
+  EXPECT_FALSE(timer.TickIfDue(4999));
+  EXPECT_EQ(ticks, 0);
+  timer.Stop();
+  EXPECT_FALSE(timer.TickIfDue(5000));
+  timer.AimAt(5000);
+  EXPECT_TRUE(timer.TickIfDue(5000));
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(timer.due_us(), 5000 + 100'000) << "not aimed again: one interval on";
 }
 
 }  // namespace
