@@ -49,6 +49,9 @@ void ShowRunSummary(app::TYandor& form) {
 }
 
 void Start(app::TYandor& form) {
+  // The first key comes one wait after the click, however long the window takes to switch its
+  // layout and the tray to take the notice.
+  const std::int64_t clicked_at_us = form.window_system.NowUs();
   RunValues& run = form.run;
   run.WaitMs = common::ParseInt(form.Edit1.text()).value_or(1);
   run.RepeatCount = common::ParseInt(form.Edit2.text()).value_or(1);
@@ -66,7 +69,7 @@ void Start(app::TYandor& form) {
   app::ShowNotice(form, u"Yandor Başladı!", StartNotice(form));
   app::ApplyRunningLayout(form);
   form.Button1.SetText(kStopCaption);
-  StartSchedule(run, form.window_system.NowUs());
+  StartSchedule(run, clicked_at_us);
   form.Timer1.SetInterval(run.WaitMs);
   form.Timer1.AimAt(DueUs(run, 1));
   ShowRunTip(form);

@@ -96,11 +96,10 @@ std::vector<MenuRow> MenuRowsOf(HWND menu) {
   // Painted and done: the same rows twice in a row.
   std::vector<MenuRow> rows;
   std::vector<MenuRow> last_rows;
-  WaitUntil(
-      [&] {
-        last_rows = std::exchange(rows, RowsShownNow(menu));
-        return !rows.empty() && rows == last_rows;
-      });
+  WaitUntil([&] {
+    last_rows = std::exchange(rows, RowsShownNow(menu));
+    return !rows.empty() && rows == last_rows;
+  });
   return rows;
 }
 
