@@ -75,16 +75,21 @@ void Start(app::TYandor& form) {
   ShowRunTip(form);
 }
 
+// Every timer of the run, once its phase is idle: no key, no shutdown, no wait bar after.
+void StopRunTimers(app::TYandor& form) {
+  form.Timer4.SetEnabled(false);
+  form.Timer1.Stop();
+  form.ShutdownWatchTimer.SetEnabled(false);
+  FollowWaitTicker(form);
+}
+
 void Stop(app::TYandor& form) {
   form.run.Phase = RunPhase::Idle;
   ShowCounter(form);
   app::SetRunStatus(form, u"Yandor Bitirildi.");
   app::ApplySettingsLayout(form);
   form.Button1.SetText(kStartCaption);
-  form.Timer4.SetEnabled(false);
-  form.Timer1.Stop();
-  form.ShutdownWatchTimer.SetEnabled(false);
-  FollowWaitTicker(form);
+  StopRunTimers(form);
   app::ShowTrayTip(form, app::IdleTrayTip(form));
 }
 
@@ -136,10 +141,7 @@ void FormClose(app::TYandor& form) {
   // Wherever the close comes from (the window, the tray, another program), nothing of the run
   // may outlive the window: no key, no shutdown.
   form.run.Phase = RunPhase::Idle;
-  form.Timer1.Stop();
-  form.Timer4.SetEnabled(false);
-  form.ShutdownWatchTimer.SetEnabled(false);
-  FollowWaitTicker(form);
+  StopRunTimers(form);
   FollowKeepAwake(form);
 }
 
