@@ -1,7 +1,9 @@
 #include "fakes/fake_window_system.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace fakes {
 namespace {
@@ -56,6 +58,7 @@ std::u16string FakeWindowSystem::Title(platform::WindowHandle window) {
 
 platform::PostOutcome FakeWindowSystem::PostKeyDown(platform::WindowHandle window,
                                                     int virtual_key) {
+  if (std::exchange(next_key_throws, false)) throw std::bad_alloc();
   return Post(window, Posted::KeyDown, virtual_key);
 }
 

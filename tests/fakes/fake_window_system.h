@@ -47,6 +47,8 @@ class FakeWindowSystem : public platform::WindowSystem {
   std::u16string decimal_separator = u",";
   // The next reading of a title takes that long (a busy machine stalls inside a lookup).
   std::int64_t next_title_read_takes_us = 0;
+  // The next key's post throws (out of memory, say), once.
+  bool next_key_throws = false;
   EventLog* events = nullptr;  // shared with other fakes where the order across them counts
 
   void EnumerateTopLevelWindows(std::u16string_view class_name,

@@ -111,4 +111,39 @@ TEST_F(YandorTest, ANoticeStaysItsTimeAndOnlyTheNewestWaitingOneFollows) {
   EXPECT_FALSE(f.NoticeTimer.running());
 }
 
+struct NoticeTurnCase {
+  const char* name;
+  std::int64_t asked_after_ms;  // the notice on show
+  std::int64_t shown_after_ms;
+  friend void PrintTo(const NoticeTurnCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class NoticeTurnTest : public YandorTest, public ::testing::WithParamInterface<NoticeTurnCase> {};
+
+// Wine starts its 2 s over at each new balloon: a notice on show for less than 5 s may not have
+// been read yet.
+TEST_P(NoticeTurnTest, ANoticeIsShownFiveSecondsAfterTheOneBeforeAtTheEarliest) {
+  const std::int64_t asked = GetParam().asked_after_ms;
+  const std::int64_t shown = GetParam().shown_after_ms;
+  app::TYandor& f = Create();
+  app::ShowNotice(f, u"T", u"first");
+  timers.AdvanceMs(asked);
+  app::ShowNotice(f, u"T", u"second");
+  if (shown > asked) {
+    timers.AdvanceMs(shown - asked - 1);
+    EXPECT_EQ(shell.notices.size(), 1u) << "still the first one's time";
+    timers.AdvanceMs(1);
+  }
+  ASSERT_EQ(shell.notices.size(), 2u);
+  EXPECT_EQ(shell.notices.back().text, u"second");
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, NoticeTurnTest,
+                         ::testing::Values(NoticeTurnCase{"SoonAfter", 100, 5000},
+                                           NoticeTurnCase{"HalfASecondShort", 4500, 5000},
+                                           NoticeTurnCase{"AMillisecondShort", 4999, 5000},
+                                           NoticeTurnCase{"AtFiveSeconds", 5000, 5000},
+                                           NoticeTurnCase{"Later", 7000, 7000}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace

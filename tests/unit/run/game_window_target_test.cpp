@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/tray.h"
 #include "run/run_failures.h"
@@ -106,6 +108,43 @@ TEST_F(GameWindowTargetTest, ARefreshForgetsTheChosenRow) {
   timers.AdvanceMs(300);
   EXPECT_EQ(PostedTo(lower), 0u);
   EXPECT_EQ(PostedTo(upper), 2u);
+}
+
+TEST_F(GameWindowTargetTest, AfterARefreshThatFindsNewClientsEachRowStandsForItsOwnWindow) {
+  const platform::WindowHandle first = OpenClient(u"A");
+  app::TYandor& f = Create();
+  const platform::WindowHandle twin = OpenClient(u"A");
+  const platform::WindowHandle other = OpenClient(u"B");
+  f.Button2.Click();
+  ASSERT_EQ(f.ListBox1.items(), (std::vector<std::u16string>{u"B", u"A", u"A"}));
+  Choose(u"SOL", 1);
+  Type(f.Edit1, u"100");
+  Type(f.Edit2, u"4");
+  f.RadioButton4.UserClicked();
+  f.Button1.Click();
+  timers.AdvanceMs(100);
+  ASSERT_EQ(desktop.posted.size(), 1u);
+  EXPECT_EQ(desktop.posted[0].window, twin) << "the first key to the row's own window";
+  timers.AdvanceMs(300);
+  EXPECT_EQ(PostedTo(twin), 4u) << "3 keys and the close request";
+  EXPECT_EQ(PostedTo(first), 0u);
+  EXPECT_EQ(PostedTo(other), 0u);
+}
+
+TEST_F(GameWindowTargetTest, AWindowOfTheGamesClassInOtherLettersTakesNothing) {
+  game = OpenClient(u"A");
+  std::vector<platform::WindowHandle> look_alikes;
+  for (std::u16string class_name : {u"ultima online", u"ULTIMA ONLINE", u"Ultima online"}) {
+    look_alikes.push_back(desktop.Open(class_name, u"A"));
+  }
+  StartOnRow(0, 100, 5);
+  timers.AdvanceMs(150);
+  desktop.Close(game);
+  timers.AdvanceMs(1000);
+  ASSERT_FALSE(Running());
+  for (const platform::WindowHandle look_alike : look_alikes) {
+    EXPECT_EQ(PostedTo(look_alike), 0u) << "neither a key nor the close request";
+  }
 }
 
 }  // namespace

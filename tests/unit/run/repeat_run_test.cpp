@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 #include "app/tray.h"
@@ -43,6 +44,46 @@ TEST_F(RunTest, KeysComeEveryWaitAndTheCounterFollows) {
   timers.AdvanceMs(500);
   EXPECT_FALSE(Running());
   EXPECT_EQ(PostedKeys().size(), 2u);
+}
+
+// Start's own work takes its time on a busy machine: each change to a control it watches (the
+// button's caption, the layout switch) moves the clock on.
+struct SlowControl : forms::ControlPeer {
+  explicit SlowControl(fakes::FakeWindowSystem& desktop) : clock(desktop) {}
+  void PropertyChanged(forms::Control&, forms::Property) override { clock.now_us += 20'000; }
+  fakes::FakeWindowSystem& clock;
+};
+
+TEST_F(RunTest, TheFirstKeyComesOneWaitAfterTheClickHoweverLongStartTakes) {
+  game = OpenClient(u"A");
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  Type(f.Edit1, u"500");
+  SlowControl slow(desktop);
+  f.Button1.BindPeer(&slow);
+  f.GroupBox3.BindPeer(&slow);
+  const std::int64_t clicked_at_us = desktop.now_us;
+  f.Button1.Click();
+  ASSERT_GE(desktop.now_us - clicked_at_us, 40'000);
+  timers.AdvanceMs((clicked_at_us + 500'000 - desktop.now_us) / 1000 - 1);
+  EXPECT_TRUE(PostedKeys().empty());
+  timers.AdvanceMs(1);
+  ASSERT_EQ(PostedKeys().size(), 1u);
+  EXPECT_EQ(desktop.posted_at_us[0], clicked_at_us + 500'000);
+}
+
+TEST_F(RunTest, AKeyWhoseTickFailsLeavesTheKeysGoingOneWaitOn) {
+  StartRun(100, 1000);
+  timers.AdvanceMs(100);
+  ASSERT_EQ(PostedKeys().size(), 1u);
+  desktop.next_key_throws = true;
+  EXPECT_THROW(timers.AdvanceMs(100), std::bad_alloc);
+  timers.AdvanceMs(99);
+  EXPECT_EQ(PostedKeys().size(), 1u);
+  timers.AdvanceMs(1);
+  EXPECT_EQ(PostedKeys().size(), 2u) << "the key after the failed one, a wait later";
+  timers.AdvanceMs(1000);
+  EXPECT_EQ(PostedKeys().size(), 12u) << "and the keys go on";
 }
 
 struct CountCase {
@@ -195,10 +236,19 @@ TEST_F(RunTest, AFailedLastKeyIsNotReportedAsRecoveredInTheNextRun) {
   timers.AdvanceMs(200);
   ASSERT_FALSE(Running());
   OpenClient(u"A");
+  Type(f.Edit2, u"1000");
   f.Button1.Click();
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/1000") << "no failure in this run";
   timers.AdvanceMs(100);
   EXPECT_EQ(PostedKeys(), std::vector<int>{kSol});
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.") << "nothing failed in this run";
+  // Keys delivered for three times as long as a return from failing keys takes to be told.
+  timers.AdvanceMs(15000);
+  ASSERT_GT(PostedKeys().size(), 100u);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.");
+  for (const fakes::Notice& notice : shell.notices) {
+    EXPECT_EQ(notice.text.find(u"yine gönderiliyor"), std::u16string::npos) << "nothing came back";
+  }
 }
 
 TEST_F(RunTest, AFullQueueCountsAsUndelivered) {

@@ -261,6 +261,34 @@ TEST_F(RunFailuresTest, TheReturnOfTheKeysNamesALongTitleWhole) {
   EXPECT_LE(shell.notices.back().text.size(), app::kNoticeTextMax);
 }
 
+TEST_F(RunFailuresTest, ATitleThatJustFitsTheNoticeIsNamedWhole) {
+  game = OpenClient(u"A");
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  Type(f.Edit1, u"100");
+  Type(f.Edit2, u"1000");
+  // A run whose client closes, until the notice of it has had its turn.
+  const auto notice_of_a_closed_client = [&] {
+    f.Button1.Click();
+    desktop.Close(game);
+    timers.AdvanceMs(2 * app::kNoticeHoldMs);
+    f.Button1.Click();
+    EXPECT_EQ(shell.notices.back().title, u"Dikkat!");
+    return shell.notices.back().text;
+  };
+  // What the notice says beside a title, learnt from a title of one letter.
+  const std::size_t beside = notice_of_a_closed_client().size() - 1;
+  ASSERT_LT(beside, app::kNoticeTextMax);
+  const std::u16string fits(app::kNoticeTextMax - beside, u'Ş');
+  game = OpenClient(fits);
+  f.Button2.Click();
+  Choose(u"SOL");
+  const std::u16string notice = notice_of_a_closed_client();
+  EXPECT_NE(notice.find(fits), std::u16string::npos) << "cut though it fits";
+  EXPECT_EQ(notice.find(u"…"), std::u16string::npos);
+  EXPECT_EQ(notice.size(), app::kNoticeTextMax);
+}
+
 struct PromiseCase {
   const char* name;
   int minutes;
@@ -302,8 +330,9 @@ TEST_F(RunFailuresTest, AShutdownTheSystemRefusesIsToldAndTriedAgain) {
   ASSERT_EQ(desktop.shutdowns, 1);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.") << "nothing known yet";
   desktop.shutdown_exit_code = 1314;  // ERROR_PRIVILEGE_NOT_HELD
-  timers.AdvanceMs(f.ShutdownWatchTimer.interval_ms());
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
+  timers.AdvanceMs(250);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.") << "within 250 ms";
+  EXPECT_FALSE(f.ShutdownWatchTimer.running()) << "nothing left to watch until the next try";
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 2/2 - bilgisayar kapatılamadı");
   timers.AdvanceMs(app::kNoticeHoldMs);
   EXPECT_EQ(shell.notices.back(),
@@ -319,6 +348,43 @@ TEST_F(RunFailuresTest, AShutdownTheSystemRefusesIsToldAndTriedAgain) {
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 2/2");
 }
+
+struct StoppedShutdownCase {
+  const char* name;
+  forms::RadioButton app::TYandor::*option;
+  int wait_ms;
+  int count;
+  std::int64_t stop_after_ms;  // the shutdown program started, and still running
+  friend void PrintTo(const StoppedShutdownCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class StoppedShutdownTest : public RunFailuresTest,
+                            public ::testing::WithParamInterface<StoppedShutdownCase> {};
+
+// Stop cancelled the run: a refusal that comes later concerns nothing the player still waits
+// for, and "tried again" would no longer be true.
+TEST_P(StoppedShutdownTest, ARefusalAfterStopIsNotTold) {
+  desktop.shutdown_exit_code = std::nullopt;
+  app::TYandor& f = StartRun(GetParam().wait_ms, GetParam().count, GetParam().option);
+  app::Gizle1Click(f);
+  timers.AdvanceMs(GetParam().stop_after_ms);
+  ASSERT_EQ(desktop.shutdowns, 1);
+  f.Button1.Click();
+  ASSERT_FALSE(Running());
+  desktop.shutdown_exit_code = 1314;  // ERROR_PRIVILEGE_NOT_HELD
+  timers.AdvanceMs(60000);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Bitirildi.");
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor");
+  EXPECT_EQ(NoticesTitled(u"Dikkat!"), 0u);
+  EXPECT_EQ(desktop.shutdowns, 1) << "nothing tried again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, StoppedShutdownTest,
+    ::testing::Values(StoppedShutdownCase{"AtTheCount", &app::TYandor::RadioButton3, 10, 3, 1000},
+                      StoppedShutdownCase{"DelayedWhileKeysGo", &app::TYandor::RadioButton5, 500,
+                                          9999999, 61000}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunFailuresTest, ANewRunCarriesNoFailureOfTheRunBefore) {
   app::TYandor& f = StartRun(100, 2, &app::TYandor::RadioButton4);
