@@ -8,8 +8,8 @@ namespace {
 struct Layout {
   int group1_width;
   int group1_height;
-  int window_outer_width;
-  int window_outer_height;
+  int client_width;
+  int client_height;
   int button1_top;
   int button1_width;
   int label9_top;
@@ -17,29 +17,37 @@ struct Layout {
   int group3_left;
 };
 
-constexpr Layout kSettings{.group1_width = 437,
-                           .group1_height = 277,
-                           .window_outer_width = 456,
-                           .window_outer_height = 313,
-                           .button1_top = 232,
-                           .button1_width = 417,
-                           .label9_top = 259,
-                           .group2_left = 8,
-                           .group3_left = kOutOfView};
+// The settings are the window as its design rows (app/yandor.h) place it.
+Layout SettingsLayout(const TYandor& form) {
+  const forms::Bounds& group1 = form.GroupBox1.designed_bounds();
+  const forms::Bounds& client = form.Form.designed_bounds();
+  const forms::Bounds& button1 = form.Button1.designed_bounds();
+  return {.group1_width = group1.width,
+          .group1_height = group1.height,
+          .client_width = client.width,
+          .client_height = client.height,
+          .button1_top = button1.top,
+          .button1_width = button1.width,
+          .label9_top = form.Label9.designed_bounds().top,
+          .group2_left = form.GroupBox2.designed_bounds().left,
+          .group3_left = form.GroupBox3.designed_bounds().left};
+}
+
+// The running window's outer size was designed on a frame 10 pixels wider and 29 taller than
+// its client area; keeping the client area it implies makes the layout exact under any frame
+// style.
+constexpr int kDesignFrameWidth = 10;
+constexpr int kDesignFrameHeight = 29;
+
 constexpr Layout kRunning{.group1_width = 241,
                           .group1_height = 189,
-                          .window_outer_width = 257,
-                          .window_outer_height = 226,
+                          .client_width = 257 - kDesignFrameWidth,
+                          .client_height = 226 - kDesignFrameHeight,
                           .button1_top = 144,
                           .button1_width = 225,
                           .label9_top = 171,
                           .group2_left = kOutOfView,
                           .group3_left = 8};
-
-// The outer sizes were designed on a frame 10 pixels wider and 29 taller than the client area;
-// keeping the client area they imply makes the layout exact under any frame style.
-constexpr int kDesignFrameWidth = 10;
-constexpr int kDesignFrameHeight = 29;
 
 // The group that leaves goes before the box and the window shrink or grow, the group that
 // comes only after: under Wine every change to the size of a window costs a round trip to the
@@ -50,8 +58,7 @@ void Apply(TYandor& form, const Layout& layout) {
   forms::GroupBox& coming = running ? form.GroupBox3 : form.GroupBox2;
   leaving.SetLeft(kOutOfView);
   form.GroupBox1.SetSize(layout.group1_width, layout.group1_height);
-  form.Form.SetClientSize(layout.window_outer_width - kDesignFrameWidth,
-                          layout.window_outer_height - kDesignFrameHeight);
+  form.Form.SetClientSize(layout.client_width, layout.client_height);
   form.Button1.SetTop(layout.button1_top);
   form.Button1.SetWidth(layout.button1_width);
   form.Label9.SetTop(layout.label9_top);
@@ -60,7 +67,7 @@ void Apply(TYandor& form, const Layout& layout) {
 
 }  // namespace
 
-void ApplySettingsLayout(TYandor& form) { Apply(form, kSettings); }
+void ApplySettingsLayout(TYandor& form) { Apply(form, SettingsLayout(form)); }
 void ApplyRunningLayout(TYandor& form) { Apply(form, kRunning); }
 
 }  // namespace app

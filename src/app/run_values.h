@@ -6,20 +6,13 @@
 
 namespace app {
 
-enum EndActionCode : std::int32_t {
-  DoNothing = 1,
-  Notify = 2,
-  ShutDown = 3,
-  CloseGame = 4,
-  ShutDownLater = 5,
-};
-
 // Set only by Start, Stop (and the close, which ends the run as Stop would) and the end of the
 // count; what runs and what is kept awake follows it.
 enum class RunPhase { Idle, KeysDue, AwaitingShutdown };
 
 struct RunValues {
   RunPhase Phase = RunPhase::Idle;
+  // The code of the end action chosen at Start (run/end_actions.cpp).
   std::int32_t EndAction = 0;
   std::u16string ActionText;
   std::int32_t WaitMs = 0;

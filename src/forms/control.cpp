@@ -5,7 +5,7 @@
 namespace forms {
 
 Control::Control(Control* parent, ControlDesign design)
-    : parent_(parent), design_(std::move(design)) {
+    : parent_(parent), design_(std::move(design)), designed_bounds_(design_.bounds) {
   if (parent != nullptr) parent->root().descendants_.push_back(this);
 }
 

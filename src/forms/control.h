@@ -79,6 +79,8 @@ class Control {
   const std::vector<Control*>& descendants() const { return descendants_; }
 
   const Bounds& bounds() const { return design_.bounds; }
+  // Where the design placed it, whatever has moved it since.
+  const Bounds& designed_bounds() const { return designed_bounds_; }
   void SetLeft(int left);
   void SetTop(int top);
   void SetWidth(int width);
@@ -111,6 +113,7 @@ class Control {
 
   Control* parent_;
   ControlDesign design_;
+  Bounds designed_bounds_;
   ControlPeer* peer_ = nullptr;
   std::vector<Control*> descendants_;
 };

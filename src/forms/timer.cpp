@@ -1,22 +1,8 @@
 #include "forms/timer.h"
 
+#include "common/at_scope_end.h"
+
 namespace forms {
-namespace {
-
-// Runs its action when the scope ends, whether normally or by an exception.
-template <typename Action>
-class AtScopeEnd {
- public:
-  explicit AtScopeEnd(Action action) : action_(action) {}
-  AtScopeEnd(const AtScopeEnd&) = delete;
-  AtScopeEnd& operator=(const AtScopeEnd&) = delete;
-  ~AtScopeEnd() { action_(); }
-
- private:
-  Action action_;
-};
-
-}  // namespace
 
 void Timer::SetInterval(int interval_ms) {
   if (interval_ms_ == interval_ms) return;
@@ -58,7 +44,7 @@ void AimedTimer::Stop() {
 bool AimedTimer::TickIfDue(std::int64_t now_us) {
   if (!due_us_ || now_us < *due_us_ || !OnTimer) return false;
   const std::int64_t aimed = *due_us_;
-  const AtScopeEnd keep_aimed([&] {
+  const common::AtScopeEnd keep_aimed([&] {
     if (due_us_ != aimed) return;
     if (interval_ms_ > 0) {
       AimAt(aimed + std::int64_t{interval_ms_} * 1000);

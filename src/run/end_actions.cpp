@@ -89,41 +89,61 @@ void AwaitTheDelayedShutdown(app::TYandor& form) {
   if (form.run.ShutdownTries == 0) app::SetRunStatus(form, u"Bilgisayar kapatılacak.");
 }
 
-struct EndAction {
-  forms::RadioButton app::TYandor::*option;
-  app::EndActionCode code;
-  // What the summary and the start notice say; the delayed shutdown's minutes come before it.
-  std::u16string_view summary;
-  void (*at_the_count)(app::TYandor& form);
-};
-
-// In the order the options are tested; exactly one is chosen.
+// The codes: 1 DoNothing, 2 Notify, 3 ShutDown, 4 CloseGame, 5 ShutDownLater. The minutes of
+// the delayed shutdown count down on Timer4, the shutdown's own timer.
 constexpr std::array<EndAction, 5> kEndActions{{
-    {&app::TYandor::RadioButton1, app::DoNothing, u"Tekrar bitince birşey yapılmayacak.",
+    {&app::TYandor::RadioButton1,
+     1,
+     {u"Tekrar bitince bir işlem yapılmayacak."},
+     u"Tekrar bitince birşey yapılmayacak.",
      StopAtTheCount},
-    {&app::TYandor::RadioButton2, app::Notify, u"Tekrar bitince haber verilecek.", NotifyAndStop},
-    {&app::TYandor::RadioButton4, app::CloseGame, u"Tekrar bitince oyun kapatılacak.",
+    {&app::TYandor::RadioButton2,
+     2,
+     {u"Tekrar bitince haber verilecek."},
+     u"Tekrar bitince haber verilecek.",
+     NotifyAndStop},
+    {&app::TYandor::RadioButton4,
+     4,
+     {u"Tekrar bitince oyun kapanacak."},
+     u"Tekrar bitince oyun kapatılacak.",
      CloseTheGameAndStop},
-    {&app::TYandor::RadioButton3, app::ShutDown, u"Tekrar bitince bilg. kapatılacak.",
+    {&app::TYandor::RadioButton3,
+     3,
+     {u"Tekrar bitince bilgisayar kapanacak."},
+     u"Tekrar bitince bilg. kapatılacak.",
      ShutDownAndTryAgain},
-    {&app::TYandor::RadioButton5, app::ShutDownLater, u" dk. sonra bilg. kapatılacak.",
+    {&app::TYandor::RadioButton5,
+     5,
+     {u"Verilen süre sonrasında bilgisyar kapanacak.", true},
+     u" dk. sonra bilg. kapatılacak.",
      AwaitTheDelayedShutdown},
 }};
 
+// The row of the action Start chose.
+const EndAction* ChosenAction(const app::TYandor& form) {
+  for (const EndAction& action : kEndActions) {
+    if (action.code == form.run.EndAction) return &action;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::span<const EndAction> EndActions() { return kEndActions; }
 
 void ReadEndAction(app::TYandor& form) {
   for (const EndAction& action : kEndActions) {
     if (!(form.*action.option).checked()) continue;
     form.run.EndAction = action.code;
     form.run.ActionText = std::u16string(action.summary);
-    if (action.code == app::ShutDownLater) form.run.ActionText.insert(0, form.Edit3.text());
+    if (action.choice.takes_minutes) form.run.ActionText.insert(0, form.Edit3.text());
     return;
   }
 }
 
 void ArmDelayedShutdown(app::TYandor& form) {
-  if (form.run.EndAction != app::ShutDownLater) return;
+  const EndAction* chosen = ChosenAction(form);
+  if (chosen == nullptr || !chosen->choice.takes_minutes) return;
   const std::int32_t minutes = common::ParseInt(form.Edit3.text()).value_or(1);
   form.Timer4.SetInterval(minutes * kMsPerMinute);
   form.Timer4.SetEnabled(true);
@@ -132,11 +152,7 @@ void ArmDelayedShutdown(app::TYandor& form) {
 void EndRun(app::TYandor& form) {
   ShowCounter(form);
   ShowRunTip(form);
-  for (const EndAction& action : kEndActions) {
-    if (action.code != form.run.EndAction) continue;
-    action.at_the_count(form);
-    return;
-  }
+  if (const EndAction* chosen = ChosenAction(form)) chosen->at_the_count(form);
 }
 
 void Timer4Timer(app::TYandor& form) { ShutDownNow(form); }

@@ -1,6 +1,8 @@
 #pragma once
 // Choosing what happens when the repeats are done only confirms the choice and enables the
-// minutes field for the delayed shutdown; Start reads the choice.
+// minutes field for the action that waits for them; Start reads the choice.
+
+#include <string_view>
 
 namespace app {
 class TYandor;
@@ -8,10 +10,15 @@ class TYandor;
 
 namespace settings {
 
-void RadioButton1Click(app::TYandor& form);
-void RadioButton2Click(app::TYandor& form);
-void RadioButton3Click(app::TYandor& form);
-void RadioButton4Click(app::TYandor& form);
-void RadioButton5Click(app::TYandor& form);
+// What choosing one end action's option does: a part of that action's row (run/end_actions.h).
+struct EndActionChoice {
+  // Said on the status line.
+  std::u16string_view confirmation;
+  // Whether the action waits for the minutes of Edit3, which is enabled only while it is chosen.
+  bool takes_minutes = false;
+};
+
+// The click that made the option the chosen one.
+void EndActionOptionClick(app::TYandor& form, const EndActionChoice& choice);
 
 }  // namespace settings

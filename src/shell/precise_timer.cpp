@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/at_scope_end.h"
 #include "platform/win32/monotonic_clock.h"
 #include "shell/exception_boundary.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 // From Windows 10 version 1803; older systems refuse the flag.
 constexpr DWORD kHighResolution = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+
+static_assert(forms::kStandInMinimumMs == USER_TIMER_MINIMUM);
 
 // For the stand-in's callback, which the system calls with no pointer of ours.
 PreciseTimer* stand_in_owner = nullptr;
@@ -31,16 +34,30 @@ void PreciseTimer::Bind(HWND window, UINT_PTR window_timer_id, forms::AimedTimer
   timer.BindPeer(this);
 }
 
-void PreciseTimer::TimerChanged(forms::AimedTimer&) { Arm(); }
-
-void PreciseTimer::OnWakeUp() {
-  // Early: a signal of an aim since changed (the system may keep it across re-arming), or the
-  // window timer's rounding. The rest of the wait is armed again.
-  if (!timer_->TickIfDue(platform::MonotonicMicroseconds())) Arm();
+void PreciseTimer::TimerChanged(forms::AimedTimer&) {
+  if (ticks_under_way_ > 0) {
+    plan_after_tick_ = true;
+    return;
+  }
+  CarryOutPlan();
 }
 
+void PreciseTimer::OnWakeUp() { Tick(true); }
+
 void PreciseTimer::TickIfDue() {
-  if (timer_ != nullptr) timer_->TickIfDue(platform::MonotonicMicroseconds());
+  if (timer_ != nullptr) Tick(false);
+}
+
+void PreciseTimer::Tick(bool woken) {
+  ++ticks_under_way_;
+  if (woken) plan_after_tick_ = true;
+  // However the handler ends, an exception included: the tick has aimed itself again by then.
+  const common::AtScopeEnd after_the_tick([&] {
+    if (--ticks_under_way_ > 0 || !plan_after_tick_) return;
+    plan_after_tick_ = false;
+    CarryOutPlan();
+  });
+  timer_->TickIfDue(platform::MonotonicMicroseconds());
 }
 
 void CALLBACK PreciseTimer::OnStandInTimer(HWND, UINT, UINT_PTR, DWORD) {
@@ -50,40 +67,50 @@ void CALLBACK PreciseTimer::OnStandInTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 void PreciseTimer::EnterForeignLoop() {
   ++foreign_loops_;
-  Arm();
+  CarryOutPlan();
 }
 
 void PreciseTimer::LeaveForeignLoop() {
   foreign_loops_ = std::max(0, foreign_loops_ - 1);
-  Arm();
+  CarryOutPlan();
 }
 
-void PreciseTimer::Arm() {
-  if (!timer_->running()) {
-    if (handle_ != nullptr) CancelWaitableTimer(handle_);
-    SetWindowTimer(0);
+void PreciseTimer::CarryOutPlan() {
+  forms::TickFacts facts{timer_->due_us(), platform::MonotonicMicroseconds(), handle_ != nullptr,
+                         high_resolution_, foreign_loops_ > 0};
+  forms::TickPlan plan = forms::PlanTick(facts);
+  AskResolution(plan.resolution);
+  if (facts.waitable_timer_armed && !ArmWaitableTimer(plan.waitable_due_us)) {
+    // Refused: the plan for no waitable timer, whose stand-in takes the moment.
+    facts.waitable_timer_armed = false;
+    plan = forms::PlanTick(facts);
+  }
+  SetStandIn(plan);
+}
+
+void PreciseTimer::AskResolution(forms::TimerResolutionAsk ask) {
+  if (ask == forms::TimerResolutionAsk::kNone) {
     resolution_.Lower();
-    return;
-  }
-  // Only while keys are due: a finer system timer costs power for the whole machine.
-  resolution_.Raise(!high_resolution_);
-  const std::int64_t wait_us =
-      std::max<std::int64_t>(*timer_->due_us() - platform::MonotonicMicroseconds(), 0);
-  // Negative: relative to now, in 100 ns units; relative, so a change of the clock's time of
-  // day does not move it.
-  LARGE_INTEGER due;
-  due.QuadPart = -wait_us * 10;
-  const bool armed =
-      handle_ != nullptr && SetWaitableTimer(handle_, &due, 0, nullptr, nullptr, FALSE) != FALSE;
-  if (foreign_loops_ > 0) {
-    // As often as window timers tick: each tick sends the key that is due by then.
-    if (window_timer_ms_ != USER_TIMER_MINIMUM) SetWindowTimer(USER_TIMER_MINIMUM);
-  } else if (!armed) {
-    const auto ms = static_cast<UINT>((wait_us + 999) / 1000);
-    SetWindowTimer(std::max<UINT>(ms, USER_TIMER_MINIMUM));
   } else {
-    SetWindowTimer(0);
+    resolution_.Raise(ask == forms::TimerResolutionAsk::kHonouredAtOneMs);
   }
+}
+
+bool PreciseTimer::ArmWaitableTimer(std::optional<std::int64_t> due_us) {
+  if (!due_us) {
+    CancelWaitableTimer(handle_);
+    return true;
+  }
+  // Negative: relative to now, in 100 ns units; relative, so a change of the clock's time of
+  // day does not move it. A moment already past fires at once.
+  LARGE_INTEGER due;
+  due.QuadPart = -std::max<std::int64_t>(*due_us - platform::MonotonicMicroseconds(), 0) * 10;
+  return SetWaitableTimer(handle_, &due, 0, nullptr, nullptr, FALSE) != FALSE;
+}
+
+void PreciseTimer::SetStandIn(const forms::TickPlan& plan) {
+  if (plan.stand_in_keeps_pace && window_timer_ms_ == static_cast<UINT>(plan.stand_in_ms)) return;
+  SetWindowTimer(static_cast<UINT>(plan.stand_in_ms));
 }
 
 void PreciseTimer::SetWindowTimer(UINT ms) {

@@ -2,14 +2,16 @@
 // The repeat tick: an aimed form timer on a waitable timer that the message loop waits on.
 // Window timers tick no finer than the system's timer (10 ms under Wine, 15.6 ms on Windows)
 // and are coalesced and throttled while their window is hidden, as ours is in the tray for most
-// of a run. A window timer still stands in where the waitable timer is not waited on: inside
-// loops the program does not own (a menu, moving the window), which dispatch window timers but
-// never reach our wait, and where the waitable timer cannot be made or armed. That stand-in has
-// a callback of its own, so the window's other timers never meet it. Every way in asks the
-// form's timer whether its moment has come.
+// of a run; one still stands in where the waitable timer is not waited on (the plan of
+// forms/tick_plan.h says where), with a callback of its own, so the window's other timers never
+// meet it. Every way in asks the form's timer whether its moment has come.
 
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
+
+#include "forms/tick_plan.h"
 #include "forms/timer.h"
 #include "shell/timer_resolution.h"
 
@@ -29,8 +31,8 @@ class PreciseTimer : public forms::AimedTimerPeer {
   HANDLE handle() const { return handle_; }
   void TimerChanged(forms::AimedTimer& timer) override;
 
-  // The waitable timer was signalled: the tick runs if its moment has come, and the rest of the
-  // wait is armed if not.
+  // The waitable timer or the stand-in fired: the tick runs if its moment has come, and the
+  // plan is carried out again either way, since what fired holds that moment no more.
   void OnWakeUp();
   // From the message path, which a flood of input can keep the wait from ever reporting.
   void TickIfDue();
@@ -39,7 +41,14 @@ class PreciseTimer : public forms::AimedTimerPeer {
   void LeaveForeignLoop();
 
  private:
-  void Arm();
+  // Runs the tick if its moment has come. What the tick's handler changes (its next aim, a
+  // stop) is carried out once, when the tick is over, not while it still runs.
+  void Tick(bool woken);
+  void CarryOutPlan();
+  void AskResolution(forms::TimerResolutionAsk ask);
+  // False when the system refused the moment.
+  bool ArmWaitableTimer(std::optional<std::int64_t> due_us);
+  void SetStandIn(const forms::TickPlan& plan);
   void SetWindowTimer(UINT ms);
   // The stand-in window timer ticked.
   static void CALLBACK OnStandInTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
@@ -51,6 +60,9 @@ class PreciseTimer : public forms::AimedTimerPeer {
   // Milliseconds of the stand-in window timer, 0 while it is off.
   UINT window_timer_ms_ = 0;
   int foreign_loops_ = 0;
+  // Ticks under way, and whether the plan is to be carried out when the last one is over.
+  int ticks_under_way_ = 0;
+  bool plan_after_tick_ = false;
   forms::AimedTimer* timer_ = nullptr;
   TimerResolution resolution_;
 };

@@ -32,11 +32,11 @@ void ConnectEventHandlers(app::TYandor& form) {
   f.Edit1.OnChange = [&f] { settings::Edit1Change(f); };
   f.Edit2.OnChange = [&f] { settings::Edit2Change(f); };
   f.Edit3.OnChange = [&f] { settings::Edit3Change(f); };
-  f.RadioButton1.OnClick = [&f] { settings::RadioButton1Click(f); };
-  f.RadioButton2.OnClick = [&f] { settings::RadioButton2Click(f); };
-  f.RadioButton3.OnClick = [&f] { settings::RadioButton3Click(f); };
-  f.RadioButton4.OnClick = [&f] { settings::RadioButton4Click(f); };
-  f.RadioButton5.OnClick = [&f] { settings::RadioButton5Click(f); };
+  for (const run::EndAction& action : run::EndActions()) {
+    (f.*action.option).OnClick = [&f, &action] {
+      settings::EndActionOptionClick(f, action.choice);
+    };
+  }
   f.ListBox1.OnClick = [&f] { game_windows::ListBox1Click(f); };
   f.Button2.OnClick = [&f] { game_windows::Button2Click(f); };
   f.Button1.OnClick = [&f] { run::Button1Click(f); };
