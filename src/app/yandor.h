@@ -99,9 +99,11 @@ class TYandor {
   std::vector<platform::WindowHandle> listed_windows;
   // The notice on show and the one that waits for its turn (tray.h).
   HeldNotices notices;
-  // The game client that gets the keys and the close request, kept while it bears the chosen
-  // title; 0 once it no longer does, until a client with that title is found again.
-  platform::WindowHandle game_window = 0;
+  // The chosen row's own window, and the client that got the last key: it or a stand-in with
+  // the chosen title (game_window_target.h); 0 once the one serving went, until the next key
+  // looks for a stand-in.
+  platform::WindowHandle chosen_window = 0;
+  platform::WindowHandle serving_window = 0;
 
   // clang-format off
   forms::Window Form{{.bounds = {0, 0, 446, 284}, .text = u"Morvek Yandor", .font = fonts::kDefault}};

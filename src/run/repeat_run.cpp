@@ -58,6 +58,7 @@ void Start(app::TYandor& form) {
   run.RepeatCounter = 1;
   run.Phase = RunPhase::KeysDue;
   ForgetFailures(form);
+  game_windows::TakeGameWindowAtStart(form);
   ArmDelayedShutdown(form);
   form.ProgressBar1.SetPosition(0);
   form.ProgressBar1.SetMaximum(run.WaitMs);
