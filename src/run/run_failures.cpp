@@ -56,6 +56,7 @@ KeyFailure KeyFailureOf(PostOutcome outcome) {
 void KeysFailed(app::TYandor& form, PostOutcome outcome) {
   app::RunValues& run = form.run;
   run.KeyFailedAtMs = form.window_system.NowMs();
+  run.KeysDeliveredInARow = 0;
   if (run.KeysFailing) return;
   run.KeysFailing = true;
   const KeyFailure failure = KeyFailureOf(outcome);
@@ -67,7 +68,11 @@ void KeysFailed(app::TYandor& form, PostOutcome outcome) {
 
 void KeysDelivered(app::TYandor& form) {
   app::RunValues& run = form.run;
-  if (!run.KeysFailing || form.window_system.NowMs() - run.KeyFailedAtMs < kKeysSteadyMs) return;
+  ++run.KeysDeliveredInARow;
+  if (!run.KeysFailing || form.window_system.NowMs() - run.KeyFailedAtMs < kKeysSteadyMs ||
+      run.KeysDeliveredInARow < kKeysSteadyInARow) {
+    return;
+  }
   run.KeysFailing = false;
   app::SetRunStatus(form, u"Tuş yine gönderiliyor.");
   app::ShowNotice(form, form.Form.text(),

@@ -105,6 +105,46 @@ TEST_F(RunFailuresTest, KeysThatFailByTurnsAreOneEpisodeUntilTheyGoSteadily) {
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş yine gönderiliyor.");
 }
 
+struct ByTurnsCase {
+  const char* name;
+  int wait_ms;
+  // From the last key that failed to the key that ends the episode: 5 s, and at least three
+  // keys in a row got through.
+  int return_after_ms;
+  friend void PrintTo(const ByTurnsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class KeysFailingByTurnsTest : public RunFailuresTest,
+                               public ::testing::WithParamInterface<ByTurnsCase> {};
+
+TEST_P(KeysFailingByTurnsTest, AreOneEpisodeAtEveryWait) {
+  const int wait = GetParam().wait_ms;
+  app::TYandor& f = StartRun(wait, 9999999);
+  app::Gizle1Click(f);
+  // Ten keys, the title flipping before each: failing, passing, failing...
+  for (int key = 0; key < 10; ++key) {
+    desktop.Window(game).title = key % 2 == 0 ? u"A*" : u"A";
+    timers.AdvanceMs(wait);
+  }
+  ASSERT_EQ(PostedKeys().size(), 5u);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
+  // The last failure was one wait ago; steady from here on.
+  timers.AdvanceMs(GetParam().return_after_ms - wait - 1);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.") << "the return told early";
+  timers.AdvanceMs(1);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş yine gönderiliyor.");
+  timers.AdvanceMs(app::kNoticeHoldMs);
+  EXPECT_EQ(NoticesTitled(u"Dikkat!"), 1u);
+  EXPECT_EQ(NoticesTitled(u"Morvek Yandor"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, KeysFailingByTurnsTest,
+                         ::testing::Values(ByTurnsCase{"TenMs", 10, 5000},
+                                           ByTurnsCase{"OneSecond", 1000, 5000},
+                                           ByTurnsCase{"SixSeconds", 6000, 18000},
+                                           ByTurnsCase{"OneMinute", 60000, 180000}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(RunFailuresTest, EachEpisodeIsToldAgain) {
   StartRun(10, 9999999);
   for (int episode = 0; episode < 3; ++episode) {
@@ -319,6 +359,34 @@ TEST_F(RunFailuresTest, AShutdownTheSystemRefusesIsToldAndTriedAgain) {
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 2/2");
 }
+
+struct ExitCodeCase {
+  const char* name;
+  std::uint32_t exit_code;  // of the shutdown program
+  bool refused;
+  friend void PrintTo(const ExitCodeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ShutdownExitCodeTest : public RunFailuresTest,
+                             public ::testing::WithParamInterface<ExitCodeCase> {};
+
+TEST_P(ShutdownExitCodeTest, TellsARefusalOnly) {
+  desktop.shutdown_exit_code = GetParam().exit_code;
+  app::TYandor& f = StartRun(10, 2, &app::TYandor::RadioButton3);
+  timers.AdvanceMs(25000);
+  EXPECT_EQ(desktop.shutdowns, 3) << "tried again every 10 s while the program lives";
+  EXPECT_EQ(f.Label9.text() == u"Sistem Mesajı : Bilgisayar kapatılamadı.", GetParam().refused);
+  EXPECT_EQ(NoticesTitled(u"Dikkat!"), GetParam().refused ? 1u : 0u);
+  EXPECT_EQ(shell.tips.back().ends_with(u" - bilgisayar kapatılamadı"), GetParam().refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExitCodes, ShutdownExitCodeTest,
+    ::testing::Values(ExitCodeCase{"UnderWay", 0, false},
+                      ExitCodeCase{"AlreadyInProgress", 1115, false},  // ERROR_SHUTDOWN_IN_PROGRESS
+                      ExitCodeCase{"NoPrivilege", 1314, true},         // ERROR_PRIVILEGE_NOT_HELD
+                      ExitCodeCase{"AnyOther", 1, true}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RunFailuresTest, ANewRunCarriesNoFailureOfTheRunBefore) {
   app::TYandor& f = StartRun(100, 2, &app::TYandor::RadioButton4);
