@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "app/yandor.h"
+#include "common/letters.h"
+#include "common/text_direction.h"
 
 namespace app {
 
@@ -59,6 +61,28 @@ std::u16string_view CutForTray(std::u16string_view text, std::size_t max_units) 
   const char16_t last = text[length - 1];
   if (last >= 0xD800 && last <= 0xDBFF) --length;
   return text.substr(0, length);
+}
+
+std::u16string NoticeNaming(std::u16string_view before, std::u16string_view title,
+                            std::u16string_view after) {
+  const auto text = [&](std::u16string_view shown, bool shortened) {
+    std::u16string whole(before);
+    whole += common::DirectionIsolated(shown);
+    if (shortened) whole += common::kEllipsis;
+    whole += after;
+    return whole;
+  };
+  std::u16string whole = text(title, false);
+  if (whole.size() <= kNoticeTextMax) return whole;
+  // The longest beginning that fits, the marks that set it apart counted.
+  const std::size_t room = kNoticeTextMax - std::min(kNoticeTextMax, before.size() + after.size());
+  const std::vector<std::size_t> ends = common::LetterEnds(title);
+  for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
+    if (*end >= room) continue;
+    std::u16string shortened = text(title.substr(0, *end), true);
+    if (shortened.size() <= kNoticeTextMax) return shortened;
+  }
+  return text(u"", true);
 }
 
 void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view text) {

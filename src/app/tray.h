@@ -32,6 +32,11 @@ inline constexpr std::size_t kNoticeTitleMax = 63;
 inline constexpr std::size_t kNoticeTextMax = 255;
 inline constexpr std::size_t kTrayTipMax = 127;
 std::u16string_view CutForTray(std::u16string_view text, std::size_t max_units);
+// A notice's text that names a game window between words of its own: the title, set apart from
+// them (common/text_direction.h), is shortened at a letter with "…" where the whole would not
+// fit in what the tray shows, so that the notice's own words are always whole.
+std::u16string NoticeNaming(std::u16string_view before, std::u16string_view title,
+                            std::u16string_view after);
 
 // A notice stays at least this long before another takes its place. Wine shows a balloon 2 s
 // after it is asked for and starts those 2 s over at each new one, so notices that follow each

@@ -3,6 +3,7 @@
 #include "app/readiness.h"
 #include "app/status_line.h"
 #include "app/yandor.h"
+#include "common/text_direction.h"
 #include "game_windows/morvek_functions.h"
 
 namespace game_windows {
@@ -47,7 +48,7 @@ void ListBox1Click(app::TYandor& form) {
   } else {
     form.chosen_window =
         form.listed_windows.at(static_cast<std::size_t>(form.ListBox1.item_index()));
-    app::SetStatus(form, *title + u" isimli pencere seçildi.");
+    app::SetStatus(form, common::DirectionIsolated(*title) + u" isimli pencere seçildi.");
   }
   app::UpdateStartButton(form);
 }

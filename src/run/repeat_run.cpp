@@ -5,6 +5,7 @@
 #include "app/tray.h"
 #include "app/yandor.h"
 #include "common/int_text.h"
+#include "common/text_direction.h"
 #include "game_windows/game_window_target.h"
 #include "game_windows/window_list.h"
 #include "run/end_actions.h"
@@ -32,10 +33,11 @@ void FollowKeepAwake(app::TYandor& form) {
 
 std::u16string StartNotice(const app::TYandor& form) {
   const RunValues& run = form.run;
-  return u"Tuş : " + ChosenKeyLabel(form) + u"\r" + u"Süre : " + FormatInt(run.WaitMs) + u"\r" +
-         u"Tekrar : " + FormatInt(run.RepeatCount) + u"\r" + u"İşlem : " + run.ActionText + u"\r" +
-         u"Pencere : " + ChosenTitle(form) + u"\r" + u"\r" +
-         u"Yandor başarıyla işlemlerine başladı.";
+  return app::NoticeNaming(u"Tuş : " + ChosenKeyLabel(form) + u"\r" + u"Süre : " +
+                               FormatInt(run.WaitMs) + u"\r" + u"Tekrar : " +
+                               FormatInt(run.RepeatCount) + u"\r" + u"İşlem : " + run.ActionText +
+                               u"\r" + u"Pencere : ",
+                           ChosenTitle(form), u"\r\rYandor başarıyla işlemlerine başladı.");
 }
 
 void ShowRunSummary(app::TYandor& form) {
@@ -45,7 +47,7 @@ void ShowRunSummary(app::TYandor& form) {
                        SecondsText(run.WaitMs, form.window_system.DecimalSeparator()) + u" sn.)");
   ShowCounter(form);
   form.Label14.SetText(u"İşlem: " + run.ActionText);
-  form.Label15.SetText(u"Pencere: " + ChosenTitle(form));
+  form.Label15.SetText(u"Pencere: " + common::DirectionIsolated(ChosenTitle(form)));
 }
 
 void Start(app::TYandor& form) {

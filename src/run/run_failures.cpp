@@ -3,7 +3,6 @@
 #include "app/status_line.h"
 #include "app/tray.h"
 #include "app/yandor.h"
-#include "common/letters.h"
 #include "game_windows/window_list.h"
 
 namespace run {
@@ -16,20 +15,9 @@ constexpr char16_t kWarningTitle[] = u"Dikkat!";
 constexpr std::u16string_view kKeysCounted =
     u"\rTekrarlar sayılmaya devam ediyor; tuşlar yeniden gönderilebildiğinde haber verilecek.";
 
-// The game window's title and what the notice says of it: the title is shortened at a letter
-// so that the words after it always fit in what the tray shows.
+// The game window's title and what the notice says of it, always whole.
 std::u16string NamingTheWindow(const app::TYandor& form, std::u16string_view after) {
-  const std::u16string& title = ChosenTitle(form);
-  const std::size_t room = app::kNoticeTextMax - after.size();
-  std::u16string text;
-  if (title.size() <= room) {
-    text = title;
-  } else {
-    text = common::CutAtLetter(title, room - 1);
-    text += common::kEllipsis;
-  }
-  text += after;
-  return text;
+  return app::NoticeNaming(u"", ChosenTitle(form), after);
 }
 
 struct KeyFailure {

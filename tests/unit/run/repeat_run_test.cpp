@@ -28,6 +28,21 @@ TEST_F(RunTest, StartFillsTheSummaryAndSwitchesToTheRunningLayout) {
   EXPECT_EQ(f.ProgressBar1.maximum(), 500);
 }
 
+TEST_F(RunTest, TheStartNoticeKeepsItsOwnLinesWholeForALongTitle) {
+  for (int i = 0; i < 600; ++i) game_title += u"ş";
+  StartRun(500, 3, &app::TYandor::RadioButton2);
+  const std::u16string head =
+      u"Tuş : SOL\rSüre : 500\rTekrar : 3\rİşlem : Tekrar bitince haber verilecek.\rPencere : ";
+  const std::u16string tail = u"…\r\rYandor başarıyla işlemlerine başladı.";
+  ASSERT_FALSE(shell.notices.empty());
+  const std::u16string& text = shell.notices.back().text;
+  ASSERT_TRUE(text.starts_with(head));
+  ASSERT_TRUE(text.ends_with(tail)) << "the confirmation cut off";
+  EXPECT_EQ(text.size(), app::kNoticeTextMax) << "the title cut shorter than needed";
+  EXPECT_TRUE(
+      game_title.starts_with(text.substr(head.size(), text.size() - head.size() - tail.size())));
+}
+
 TEST_F(RunTest, KeysComeEveryWaitAndTheCounterFollows) {
   app::TYandor& f = StartRun(500, 3, &app::TYandor::RadioButton2);
   timers.AdvanceMs(499);

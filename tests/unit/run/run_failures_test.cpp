@@ -232,6 +232,53 @@ INSTANTIATE_TEST_SUITE_P(Titles, LongTitleTest,
                                            LongTitleCase{"LetterWithAccent", u"e\u0301"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+struct DirectionCase {
+  const char* name;
+  std::u16string title;
+  std::u16string isolated;  // how the texts name it: set apart from the words around it
+  friend void PrintTo(const DirectionCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TitleDirectionTest : public RunFailuresTest,
+                           public ::testing::WithParamInterface<DirectionCase> {};
+
+// A mark that sets the direction of what follows must end with the title: the program's own
+// words after it would be shown reversed.
+TEST_P(TitleDirectionTest, EndsWithTheTitleWhereverATextNamesIt) {
+  const std::u16string& isolated = GetParam().isolated;
+  game = OpenClient(GetParam().title);
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı: " + isolated + u" isimli pencere seçildi.");
+  Type(f.Edit1, u"6000");
+  Type(f.Edit2, u"3");
+  f.RadioButton4.UserClicked();
+  f.Button1.Click();
+  timers.AdvanceMs(0);
+  EXPECT_EQ(f.Label15.text(), u"Pencere: " + isolated);
+  ASSERT_EQ(shell.notices.size(), 1u);
+  EXPECT_NE(shell.notices[0].text.find(u"Pencere : " + isolated + u"\r\r"), std::u16string::npos);
+  timers.AdvanceMs(7000);
+  desktop.Close(game);
+  timers.AdvanceMs(5000);  // the second key fails
+  ASSERT_EQ(shell.notices.size(), 2u);
+  EXPECT_TRUE(shell.notices[1].text.starts_with(isolated + u" isimli pencereye tuş gönderilemedi"));
+  timers.AdvanceMs(6000);  // the count
+  EXPECT_EQ(f.Label9.text(),
+            u"Sistem Mesajı : " + isolated + u" isimli pencere bulunamadı, oyun kapatılamadı.");
+  ASSERT_EQ(shell.notices.size(), 3u);
+  EXPECT_TRUE(shell.notices[2].text.starts_with(isolated + u" isimli pencere bulunamadı"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, TitleDirectionTest,
+    ::testing::Values(
+        DirectionCase{"RightToLeftOverride", u"Ali\u202Eveli", u"\u2068Ali\u202Eveli\u2069"},
+        // The isolate the title opens is closed before the one around it.
+        DirectionCase{"RightToLeftIsolate", u"Ali\u2067veli", u"\u2068Ali\u2067veli\u2069\u2069"},
+        DirectionCase{"NoMark", u"Ali veli", u"Ali veli"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 struct WholeNoticeCase {
   const char* name;
   // What fails, and the words the notice must end with after the cut title.
