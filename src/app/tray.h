@@ -9,6 +9,7 @@
 namespace app {
 
 class TYandor;
+struct Notice;
 
 // The item at that index of PopupMenu1 was picked; any index that is no command (a separator,
 // -1 for none) does nothing.
@@ -45,6 +46,12 @@ std::u16string NoticeNaming(std::u16string_view before, std::u16string_view titl
 inline constexpr int kNoticeHoldMs = 5000;
 
 void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view text);
+// A notice that says the run goes on (Notice::closing_with).
+void ShowRunNotice(TYandor& form, Notice notice);
+// The run has ended: a notice of it still waiting for its turn is told with these closing
+// words instead, and a notice of the same title asked for before that turn (the end's own news)
+// joins it in their place rather than taking its place.
+void CloseWaitingRunNotice(TYandor& form, std::u16string_view closing);
 // A warning: the notice and the default beep.
 void Warn(TYandor& form, std::u16string_view text);
 // The turn of the notice that waits has come.

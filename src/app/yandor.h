@@ -34,6 +34,10 @@ inline constexpr Font kList{.height = 9, .bold = false};
 struct Notice {
   std::u16string title;
   std::u16string text;
+  // A notice of a run whose last words say that the run goes on: its text with other closing
+  // words, for a run that ends before the notice's turn. None for one true either way.
+  std::function<std::u16string(std::u16string_view closing)> closing_with;
+  bool run_ended = false;  // it waits with the words of the end
 };
 struct HeldNotices {
   std::optional<std::int64_t> shown_at_ms;

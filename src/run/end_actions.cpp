@@ -60,6 +60,7 @@ void AwaitShutdown(app::TYandor& form) {
   form.Timer1.Stop();
   FollowWaitTicker(form);
   ShowWaitPassed(form, form.run.WaitMs);
+  TellFailuresAtTheEnd(form);
 }
 
 // Nothing to do at the count: the run ends as a press of Stop would end it.

@@ -93,7 +93,9 @@ void Stop(app::TYandor& form) {
   app::ApplySettingsLayout(form);
   form.Button1.SetText(kStartCaption);
   StopRunTimers(form);
-  app::ShowTrayTip(form, app::IdleTrayTip(form));
+  TellFailuresAtTheEnd(form);
+  // What failed stays in the tip until the next Start.
+  app::ShowTrayTip(form, app::IdleTrayTip(form) + FailureTip(form));
 }
 
 void PostKey(app::TYandor& form) {

@@ -13,7 +13,8 @@ using platform::PostOutcome;
 
 constexpr char16_t kWarningTitle[] = u"Dikkat!";
 constexpr std::u16string_view kKeysCounted =
-    u"\rTekrarlar sayılmaya devam ediyor; tuşlar yeniden gönderilebildiğinde haber verilecek.";
+    u"Tekrarlar sayılmaya devam ediyor; tuşlar yeniden gönderilebildiğinde haber verilecek.";
+constexpr std::u16string_view kKeysFailedAtTheEnd = u"Tekrar, tuşlar gönderilemezken sona erdi.";
 
 // The game window's title and what the notice says of it, always whole.
 std::u16string NamingTheWindow(const app::TYandor& form, std::u16string_view after) {
@@ -49,9 +50,11 @@ void KeysFailed(app::TYandor& form, PostOutcome outcome) {
   run.KeysFailing = true;
   const KeyFailure failure = KeyFailureOf(outcome);
   app::SetRunStatus(form, failure.status);
-  app::ShowNotice(
-      form, kWarningTitle,
-      NamingTheWindow(form, std::u16string(failure.notice) + std::u16string(kKeysCounted)));
+  const auto closing_with = [&form, words = failure.notice](std::u16string_view closing) {
+    return NamingTheWindow(form, std::u16string(words) + u"\r" + std::u16string(closing));
+  };
+  app::ShowRunNotice(form,
+                     {std::u16string(kWarningTitle), closing_with(kKeysCounted), closing_with});
 }
 
 void KeysDelivered(app::TYandor& form) {
@@ -117,6 +120,10 @@ void ReportShutdown(app::TYandor& form, ShutdownOutcome outcome) {
   app::ShowNotice(form, kWarningTitle,
                   u"Bilgisayar kapatılamadı, " + std::u16string(cause) +
                       u"\rProgram açık kaldıkça yeniden denenecek.");
+}
+
+void TellFailuresAtTheEnd(app::TYandor& form) {
+  app::CloseWaitingRunNotice(form, kKeysFailedAtTheEnd);
 }
 
 std::u16string FailureTip(const app::TYandor& form) {

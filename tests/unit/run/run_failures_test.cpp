@@ -158,6 +158,68 @@ TEST_F(RunFailuresTest, EachEpisodeIsToldAgain) {
   EXPECT_EQ(NoticesTitled(u"Morvek Yandor"), 3u);
 }
 
+struct EndWhileFailingCase {
+  const char* name;
+  forms::RadioButton app::TYandor::*option;
+  bool stopped;                 // by the button before the count
+  std::u16string_view closing;  // the notice's last line, after what failed
+  std::u16string_view tip;
+  friend void PrintTo(const EndWhileFailingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class EndWhileFailingTest : public RunFailuresTest,
+                            public ::testing::WithParamInterface<EndWhileFailingCase> {};
+
+TEST_P(EndWhileFailingTest, TellsTheWaitingFailureInWordsTrueAfterTheEnd) {
+  app::TYandor& f = StartRun(100, 5, GetParam().option);
+  app::Gizle1Click(f);
+  timers.AdvanceMs(150);
+  desktop.Close(game);
+  timers.AdvanceMs(150);  // one key failed; its notice waits for the start notice's turn
+  if (GetParam().stopped) f.Button1.Click();
+  timers.AdvanceMs(300);
+  ASSERT_EQ(shell.notices.size(), 1u);
+  timers.AdvanceMs(app::kNoticeHoldMs);
+  ASSERT_EQ(shell.notices.size(), 2u);
+  EXPECT_EQ(shell.notices[1],
+            (Notice{u"Dikkat!",
+                    u"A isimli pencereye tuş gönderilemedi: pencere kapanmış ya da "
+                    u"başlığı değişmiş olabilir.\r" +
+                        std::u16string(GetParam().closing)}));
+  EXPECT_EQ(shell.tips.back(), GetParam().tip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, EndWhileFailingTest,
+    ::testing::Values(EndWhileFailingCase{"Stopped", &app::TYandor::RadioButton1, true,
+                                          u"Tekrar, tuşlar gönderilemezken sona erdi.",
+                                          u"Morvek Yandor - tuş gönderilemedi"},
+                      EndWhileFailingCase{"NothingAtTheCount", &app::TYandor::RadioButton1, false,
+                                          u"Tekrar, tuşlar gönderilemezken sona erdi.",
+                                          u"Morvek Yandor - tuş gönderilemedi"},
+                      EndWhileFailingCase{"NoticeAtTheCount", &app::TYandor::RadioButton2, false,
+                                          u"Yandor tekrarı bitti. (haber verme seçeneği)",
+                                          u"Morvek Yandor - tuş gönderilemedi"},
+                      EndWhileFailingCase{"CloseAtTheCount", &app::TYandor::RadioButton4, false,
+                                          u"A isimli pencere bulunamadı, oyun kapatılamadı.",
+                                          u"Morvek Yandor - tuş gönderilemedi - oyun kapatılamadı"},
+                      EndWhileFailingCase{"ShutdownAtTheCount", &app::TYandor::RadioButton3, false,
+                                          u"Tekrar, tuşlar gönderilemezken sona erdi.",
+                                          u"Morvek Yandor - SOL - 5/5 - tuş gönderilemedi"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RunFailuresTest, TheTipKeepsTheKeysFailingUntilTheNextStart) {
+  app::TYandor& f = StartRun(100, 5);
+  timers.AdvanceMs(150);
+  desktop.Close(game);
+  timers.AdvanceMs(60000);
+  ASSERT_FALSE(Running());
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - tuş gönderilemedi");
+  game = OpenClient(u"A");
+  f.Button1.Click();
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/5");
+}
+
 struct CloseCase {
   const char* name;
   bool window_there;  // found, but its queue refuses the request
@@ -284,6 +346,7 @@ struct WholeNoticeCase {
   // What fails, and the words the notice must end with after the cut title.
   void (*fail)(fakes::FakeWindowSystem& desktop, platform::WindowHandle game);
   forms::RadioButton app::TYandor::*option;
+  int count;
   std::u16string_view ending;
   friend void PrintTo(const WholeNoticeCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -299,7 +362,7 @@ std::u16string ThousandLetters() {
 
 TEST_P(WholeNoticeTest, KeepsItsWordsWholeHoweverLongTheTitle) {
   game_title = ThousandLetters();
-  StartRun(100, 3, GetParam().option);
+  StartRun(100, GetParam().count, GetParam().option);
   GetParam().fail(desktop, game);
   timers.AdvanceMs(3 * app::kNoticeHoldMs);
   const Notice& notice = shell.notices.back();
@@ -321,18 +384,21 @@ void RaiseTheGame(fakes::FakeWindowSystem& desktop, platform::WindowHandle game)
 INSTANTIATE_TEST_SUITE_P(
     Notices, WholeNoticeTest,
     ::testing::Values(
-        WholeNoticeCase{"KeysToAClosedWindow", CloseTheGame, &app::TYandor::RadioButton1,
+        WholeNoticeCase{"KeysToAClosedWindow", CloseTheGame, &app::TYandor::RadioButton1, 1000,
                         u" isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı "
                         u"değişmiş olabilir.\rTekrarlar sayılmaya devam ediyor; tuşlar yeniden "
                         u"gönderilebildiğinde haber verilecek."},
-        WholeNoticeCase{"KeysRefused", RaiseTheGame, &app::TYandor::RadioButton1,
+        WholeNoticeCase{"KeysRefused", RaiseTheGame, &app::TYandor::RadioButton1, 1000,
                         u" isimli pencere tuşları reddetti: oyun daha yüksek yetkiyle çalışıyor. "
                         u"Programı da aynı yetkiyle (yönetici olarak) başlatın.\rTekrarlar "
                         u"sayılmaya devam ediyor; tuşlar yeniden gönderilebildiğinde haber "
                         u"verilecek."},
-        WholeNoticeCase{"CloseOfAClosedWindow", CloseTheGame, &app::TYandor::RadioButton4,
+        WholeNoticeCase{"KeysFailingAsTheRunEnded", CloseTheGame, &app::TYandor::RadioButton1, 3,
+                        u" isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı "
+                        u"değişmiş olabilir.\rTekrar, tuşlar gönderilemezken sona erdi."},
+        WholeNoticeCase{"CloseOfAClosedWindow", CloseTheGame, &app::TYandor::RadioButton4, 3,
                         u" isimli pencere bulunamadı, oyun kapatılamadı."},
-        WholeNoticeCase{"CloseOfAHungGame", HangTheGame, &app::TYandor::RadioButton4,
+        WholeNoticeCase{"CloseOfAHungGame", HangTheGame, &app::TYandor::RadioButton4, 3,
                         u" isimli pencereye kapanma isteği gönderilemedi, oyun açık kaldı."}),
     [](const auto& test) { return std::string(test.param.name); });
 
