@@ -50,6 +50,13 @@ void ShowRunSummary(app::TYandor& form) {
   form.Label15.SetText(u"Pencere: " + common::DirectionIsolated(ChosenTitle(form)));
 }
 
+// The notice and the tip of a run begun, unless it has ended since: its end told the news.
+void ShowStartInTray(app::TYandor& form, const std::u16string& notice) {
+  if (!RunInProgress(form)) return;
+  app::ShowNotice(form, u"Yandor Başladı!", notice);
+  ShowRunTip(form);
+}
+
 void Start(app::TYandor& form) {
   // The first key comes one wait after the click, however long the window takes to switch its
   // layout and the tray to take the notice.
@@ -59,6 +66,9 @@ void Start(app::TYandor& form) {
   run.RepeatCount = common::ParseInt(form.Edit2.text()).value_or(1);
   run.RepeatCounter = 1;
   run.Phase = RunPhase::KeysDue;
+  StartSchedule(run, clicked_at_us);
+  form.Timer1.SetInterval(run.WaitMs);
+  form.Timer1.AimAt(DueUs(run, 1));
   ForgetFailures(form);
   game_windows::TakeGameWindowAtStart(form);
   ArmDelayedShutdown(form);
@@ -69,13 +79,12 @@ void Start(app::TYandor& form) {
   ShowRunSummary(form);
   run.KeyShownAtMs = form.window_system.NowMs();
   app::SetRunStatus(form, u"Yandor Başlatıldı.");
-  app::ShowNotice(form, u"Yandor Başladı!", StartNotice(form));
+  // Under Wine each call to the tray walks every top-level window, longer on a crowded desktop
+  // than a short wait: the loop makes them right after the click, before the window is painted
+  // in its running layout.
+  form.shell.RunRightAfter([&form, notice = StartNotice(form)] { ShowStartInTray(form, notice); });
   app::ApplyRunningLayout(form);
   form.Button1.SetText(kStopCaption);
-  StartSchedule(run, clicked_at_us);
-  form.Timer1.SetInterval(run.WaitMs);
-  form.Timer1.AimAt(DueUs(run, 1));
-  ShowRunTip(form);
 }
 
 // Every timer of the run, once its phase is idle: no key, no shutdown, no wait bar after.

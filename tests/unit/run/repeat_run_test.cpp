@@ -28,6 +28,29 @@ TEST_F(RunTest, StartFillsTheSummaryAndSwitchesToTheRunningLayout) {
   EXPECT_EQ(f.ProgressBar1.maximum(), 500);
 }
 
+// Under Wine each call to the tray walks every top-level window: on a crowded desktop it takes
+// longer than a short wait. The click returns without one, the loop makes them next.
+TEST_F(RunTest, TheClickArmsTheFirstKeyAndLeavesTheTrayToTheLoop) {
+  game = OpenClient(u"A");
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  Type(f.Edit1, u"10");
+  Type(f.Edit2, u"100");
+  const std::size_t tips_before = shell.tips.size();
+  const std::int64_t clicked_at_us = desktop.now_us;
+  f.Button1.Click();
+  EXPECT_EQ(f.Timer1.due_us(), clicked_at_us + 10000);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.");
+  EXPECT_TRUE(shell.notices.empty());
+  EXPECT_EQ(shell.tips.size(), tips_before);
+  EXPECT_TRUE(InSettingsLayout() == false);
+  timers.AdvanceMs(0);
+  ASSERT_EQ(shell.notices.size(), 1u);
+  EXPECT_EQ(shell.notices[0].title, u"Yandor Başladı!");
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/100");
+  EXPECT_TRUE(PostedKeys().empty());
+}
+
 TEST_F(RunTest, TheStartNoticeKeepsItsOwnLinesWholeForALongTitle) {
   for (int i = 0; i < 600; ++i) game_title += u"ş";
   StartRun(500, 3, &app::TYandor::RadioButton2);

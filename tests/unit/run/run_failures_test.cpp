@@ -217,6 +217,7 @@ TEST_F(RunFailuresTest, TheTipKeepsTheKeysFailingUntilTheNextStart) {
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - tuş gönderilemedi");
   game = OpenClient(u"A");
   f.Button1.Click();
+  timers.AdvanceMs(0);
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/5");
 }
 
@@ -510,6 +511,7 @@ TEST_F(RunFailuresTest, ANewRunCarriesNoFailureOfTheRunBefore) {
   ASSERT_EQ(shell.tips.back(), u"Morvek Yandor - oyun kapatılamadı");
   desktop.Window(game).posts = platform::PostOutcome::Queued;
   f.Button1.Click();
+  timers.AdvanceMs(0);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.");
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/2");
 }
