@@ -26,6 +26,7 @@ struct RunValues {
   // Failures of this run that the player was told of and that still last.
   bool KeysFailing = false;
   std::int64_t KeyFailedAtMs = 0;  // the last key that failed
+  int KeysDeliveredInARow = 0;     // since it
   bool ShutdownFailing = false;
   bool GameNotClosed = false;
   int ShutdownTries = 0;

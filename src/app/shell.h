@@ -2,6 +2,7 @@
 // What the program asks of the application it runs in: the main window's state, the tray
 // icon's notices, the end of the process.
 
+#include <functional>
 #include <string_view>
 
 #include "forms/control.h"
@@ -29,6 +30,9 @@ class Shell {
   virtual void ShowNotice(std::u16string_view title, std::u16string_view text) = 0;
   // Already cut to what the tray can show.
   virtual void SetTrayTip(std::u16string_view tip) = 0;
+  // Runs the work once the event being handled has returned, before the loop waits again, in
+  // the order asked: what it costs falls after whatever the handler set going.
+  virtual void RunRightAfter(std::function<void()> work) = 0;
   // How wide the text comes out in the font, in pixels at 96 DPI: the units of the design.
   virtual int DesignTextWidth(const forms::Font& font, std::u16string_view text) = 0;
 };

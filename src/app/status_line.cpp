@@ -5,6 +5,7 @@
 
 #include "app/yandor.h"
 #include "common/letters.h"
+#include "common/text_direction.h"
 
 namespace app {
 namespace {
@@ -33,7 +34,7 @@ void SetRunStatusNaming(TYandor& form, std::u16string_view title, std::u16string
   const std::u16string_view before = kRunStatusPrefix;
   const auto message = [&](std::u16string_view shown_title, bool shortened) {
     std::u16string text(before);
-    text += shown_title;
+    text += common::DirectionIsolated(shown_title);
     if (shortened) text += common::kEllipsis;
     text += after;
     return text;

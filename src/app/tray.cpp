@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "app/yandor.h"
+#include "common/letters.h"
+#include "common/text_direction.h"
 
 namespace app {
 
@@ -61,10 +63,43 @@ std::u16string_view CutForTray(std::u16string_view text, std::size_t max_units) 
   return text.substr(0, length);
 }
 
-void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view text) {
+std::u16string NoticeNaming(std::u16string_view before, std::u16string_view title,
+                            std::u16string_view after) {
+  const auto text = [&](std::u16string_view shown, bool shortened) {
+    std::u16string whole(before);
+    whole += common::DirectionIsolated(shown);
+    if (shortened) whole += common::kEllipsis;
+    whole += after;
+    return whole;
+  };
+  std::u16string whole = text(title, false);
+  if (whole.size() <= kNoticeTextMax) return whole;
+  // The longest beginning that fits, the marks that set it apart counted.
+  const std::size_t room = kNoticeTextMax - std::min(kNoticeTextMax, before.size() + after.size());
+  const std::vector<std::size_t> ends = common::LetterEnds(title);
+  for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
+    if (*end >= room) continue;
+    std::u16string shortened = text(title.substr(0, *end), true);
+    if (shortened.size() <= kNoticeTextMax) return shortened;
+  }
+  return text(u"", true);
+}
+
+void ShowRunNotice(TYandor& form, Notice notice) {
   HeldNotices& notices = form.notices;
-  notices.waiting = Notice{std::u16string(CutForTray(title, kNoticeTitleMax)),
-                           std::u16string(CutForTray(text, kNoticeTextMax))};
+  std::optional<Notice>& waiting = notices.waiting;
+  if (waiting && waiting->run_ended && waiting->title == notice.title) {
+    // What the run ended with would otherwise never be told.
+    std::u16string joined = waiting->closing_with(notice.text);
+    if (joined.size() <= kNoticeTextMax) {
+      notice.text = std::move(joined);
+      notice.closing_with = std::move(waiting->closing_with);
+      notice.run_ended = true;
+    }
+  }
+  notice.title = CutForTray(notice.title, kNoticeTitleMax);
+  notice.text = CutForTray(notice.text, kNoticeTextMax);
+  waiting = std::move(notice);
   const std::int64_t now = form.window_system.NowMs();
   const std::int64_t turn_in = notices.shown_at_ms ? *notices.shown_at_ms + kNoticeHoldMs - now : 0;
   if (turn_in <= 0) {
@@ -73,6 +108,17 @@ void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view te
   }
   form.NoticeTimer.SetInterval(static_cast<int>(turn_in));
   form.NoticeTimer.SetEnabled(true);
+}
+
+void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view text) {
+  ShowRunNotice(form, Notice{std::u16string(title), std::u16string(text)});
+}
+
+void CloseWaitingRunNotice(TYandor& form, std::u16string_view closing) {
+  std::optional<Notice>& waiting = form.notices.waiting;
+  if (!waiting || !waiting->closing_with || waiting->run_ended) return;
+  waiting->text = CutForTray(waiting->closing_with(closing), kNoticeTextMax);
+  waiting->run_ended = true;
 }
 
 void NoticeTimerTimer(TYandor& form) {

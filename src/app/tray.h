@@ -9,6 +9,7 @@
 namespace app {
 
 class TYandor;
+struct Notice;
 
 // The item at that index of PopupMenu1 was picked; any index that is no command (a separator,
 // -1 for none) does nothing.
@@ -32,6 +33,11 @@ inline constexpr std::size_t kNoticeTitleMax = 63;
 inline constexpr std::size_t kNoticeTextMax = 255;
 inline constexpr std::size_t kTrayTipMax = 127;
 std::u16string_view CutForTray(std::u16string_view text, std::size_t max_units);
+// A notice's text that names a game window between words of its own: the title, set apart from
+// them (common/text_direction.h), is shortened at a letter with "…" where the whole would not
+// fit in what the tray shows, so that the notice's own words are always whole.
+std::u16string NoticeNaming(std::u16string_view before, std::u16string_view title,
+                            std::u16string_view after);
 
 // A notice stays at least this long before another takes its place. Wine shows a balloon 2 s
 // after it is asked for and starts those 2 s over at each new one, so notices that follow each
@@ -40,6 +46,12 @@ std::u16string_view CutForTray(std::u16string_view text, std::size_t max_units);
 inline constexpr int kNoticeHoldMs = 5000;
 
 void ShowNotice(TYandor& form, std::u16string_view title, std::u16string_view text);
+// A notice that says the run goes on (Notice::closing_with).
+void ShowRunNotice(TYandor& form, Notice notice);
+// The run has ended: a notice of it still waiting for its turn is told with these closing
+// words instead, and a notice of the same title asked for before that turn (the end's own news)
+// joins it in their place rather than taking its place.
+void CloseWaitingRunNotice(TYandor& form, std::u16string_view closing);
 // A warning: the notice and the default beep.
 void Warn(TYandor& form, std::u16string_view text);
 // The turn of the notice that waits has come.

@@ -34,6 +34,10 @@ inline constexpr Font kList{.height = 9, .bold = false};
 struct Notice {
   std::u16string title;
   std::u16string text;
+  // A notice of a run whose last words say that the run goes on: its text with other closing
+  // words, for a run that ends before the notice's turn. None for one true either way.
+  std::function<std::u16string(std::u16string_view closing)> closing_with;
+  bool run_ended = false;  // it waits with the words of the end
 };
 struct HeldNotices {
   std::optional<std::int64_t> shown_at_ms;
@@ -99,9 +103,11 @@ class TYandor {
   std::vector<platform::WindowHandle> listed_windows;
   // The notice on show and the one that waits for its turn (tray.h).
   HeldNotices notices;
-  // The game client that gets the keys and the close request, kept while it bears the chosen
-  // title; 0 once it no longer does, until a client with that title is found again.
-  platform::WindowHandle game_window = 0;
+  // The chosen row's own window, and the client that got the last key: it or a stand-in with
+  // the chosen title (game_window_target.h); 0 once the one serving went, until the next key
+  // looks for a stand-in.
+  platform::WindowHandle chosen_window = 0;
+  platform::WindowHandle serving_window = 0;
 
   // clang-format off
   forms::Window Form{{.bounds = {0, 0, 446, 284}, .text = u"Morvek Yandor", .font = fonts::kDefault}};

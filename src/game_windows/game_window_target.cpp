@@ -7,29 +7,47 @@
 namespace game_windows {
 namespace {
 
-bool StillTheGameWindow(app::TYandor& form) {
-  return IsGameClientTitled(form.window_system, form.game_window, ChosenTitle(form));
+bool IsTheGameWindow(app::TYandor& form, platform::WindowHandle window) {
+  return window != 0 && IsGameClientTitled(form.window_system, window, ChosenTitle(form));
 }
 
-std::optional<platform::WindowHandle> LookUpGameWindow(app::TYandor& form) {
+std::optional<platform::WindowHandle> FindStandIn(app::TYandor& form) {
   const std::optional<platform::WindowHandle> found =
       FindGameClient(form.window_system, ChosenTitle(form));
-  form.game_window = found.value_or(0);
+  form.serving_window = found.value_or(0);
   return found;
 }
 
 }  // namespace
 
+void TakeGameWindowAtStart(app::TYandor& form) {
+  if (!IsTheGameWindow(form, form.chosen_window)) {
+    if (const std::optional<platform::WindowHandle> found =
+            FindGameClient(form.window_system, ChosenTitle(form))) {
+      form.chosen_window = *found;
+      form.listed_windows.at(static_cast<std::size_t>(form.ListBox1.item_index())) = *found;
+    }
+  }
+  form.serving_window = form.chosen_window;
+}
+
 std::optional<platform::WindowHandle> WindowForKey(app::TYandor& form) {
-  if (form.game_window == 0) return LookUpGameWindow(form);
-  if (StillTheGameWindow(form)) return form.game_window;
-  form.game_window = 0;
+  if (IsTheGameWindow(form, form.chosen_window)) {
+    form.serving_window = form.chosen_window;
+    return form.chosen_window;
+  }
+  if (form.serving_window == 0) return FindStandIn(form);
+  if (form.serving_window != form.chosen_window && IsTheGameWindow(form, form.serving_window)) {
+    return form.serving_window;
+  }
+  form.serving_window = 0;
   return std::nullopt;
 }
 
 std::optional<platform::WindowHandle> WindowToClose(app::TYandor& form) {
-  if (form.game_window != 0 && StillTheGameWindow(form)) return form.game_window;
-  return LookUpGameWindow(form);
+  if (IsTheGameWindow(form, form.chosen_window)) return form.chosen_window;
+  if (IsTheGameWindow(form, form.serving_window)) return form.serving_window;
+  return FindStandIn(form);
 }
 
 }  // namespace game_windows

@@ -1,7 +1,7 @@
 #pragma once
-// The client that gets the run's keys and its close request: the one chosen in the list while
-// it is a client with the chosen title; once it is not, the first client that bears that title
-// (one restarted, a twin), kept from then on.
+// The client that gets the run's keys and its close request: the one chosen in the list
+// whenever it is a client with the chosen title; while it is not, the first client that bears
+// that title (one restarted, a twin) stands in for it.
 
 #include <optional>
 
@@ -13,8 +13,12 @@ class TYandor;
 
 namespace game_windows {
 
-// The key due when the client kept closes or is retitled is not sent: the player learns that
-// the window is gone before another of that title takes the keys.
+// At Start: the chosen window, or, when it is no longer a client with the chosen title (the
+// game restarted since the list was filled), the first client with that title, taken as a
+// fresh choice would take it. With none, the chosen window stays and its first key fails.
+void TakeGameWindowAtStart(app::TYandor& form);
+// The key due when the client serving closes or is retitled is not sent: the player learns
+// that the window is gone before another of that title takes the keys.
 std::optional<platform::WindowHandle> WindowForKey(app::TYandor& form);
 std::optional<platform::WindowHandle> WindowToClose(app::TYandor& form);
 

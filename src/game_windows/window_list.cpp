@@ -3,6 +3,7 @@
 #include "app/readiness.h"
 #include "app/status_line.h"
 #include "app/yandor.h"
+#include "common/text_direction.h"
 #include "game_windows/morvek_functions.h"
 
 namespace game_windows {
@@ -32,7 +33,7 @@ void Button2Click(app::TYandor& form) {
   form.ListBox1.Clear();
   form.Label7.SetFontColor(forms::FontColor::Red);
   FillList(form);
-  form.game_window = 0;
+  form.chosen_window = 0;
   app::SetStatus(form, u"Pencere listesi yenilendi.");
   form.flags.WindowChosen = 0;
   app::UpdateStartButton(form);
@@ -45,8 +46,9 @@ void ListBox1Click(app::TYandor& form) {
   if (title == nullptr) {
     form.flags.WindowChosen = 0;
   } else {
-    form.game_window = form.listed_windows.at(static_cast<std::size_t>(form.ListBox1.item_index()));
-    app::SetStatus(form, *title + u" isimli pencere seçildi.");
+    form.chosen_window =
+        form.listed_windows.at(static_cast<std::size_t>(form.ListBox1.item_index()));
+    app::SetStatus(form, common::DirectionIsolated(*title) + u" isimli pencere seçildi.");
   }
   app::UpdateStartButton(form);
 }

@@ -21,6 +21,13 @@ constexpr std::int32_t kMsPerMinute = 60 * 1000;
 // tick: a short wait would start the shutdown program dozens of times a second.
 constexpr int kShutdownRetryMs = 10 * 1000;
 
+// The shutdown program's exit code: 0, or ERROR_SHUTDOWN_IN_PROGRESS when a try finds the
+// system already going down (held up by programs that do not close), is no refusal.
+bool ShutdownUnderWay(std::uint32_t exit_code) {
+  constexpr std::uint32_t kShutdownInProgress = 1115;
+  return exit_code == 0 || exit_code == kShutdownInProgress;
+}
+
 // The system may still refuse it (no right to shut down, a policy): the watch reads the
 // program's exit code as it ends.
 void ShutDownNow(app::TYandor& form) {
@@ -53,6 +60,7 @@ void AwaitShutdown(app::TYandor& form) {
   form.Timer1.Stop();
   FollowWaitTicker(form);
   ShowWaitPassed(form, form.run.WaitMs);
+  TellFailuresAtTheEnd(form);
 }
 
 // Nothing to do at the count: the run ends as a press of Stop would end it.
@@ -161,7 +169,8 @@ void ShutdownWatchTimerTimer(app::TYandor& form) {
   const std::optional<std::uint32_t> exit_code = form.window_system.ShutdownExitCode();
   if (!exit_code) return;
   form.ShutdownWatchTimer.SetEnabled(false);
-  ReportShutdown(form, *exit_code == 0 ? ShutdownOutcome::UnderWay : ShutdownOutcome::Refused);
+  ReportShutdown(
+      form, ShutdownUnderWay(*exit_code) ? ShutdownOutcome::UnderWay : ShutdownOutcome::Refused);
   ShowRunTip(form);
 }
 

@@ -5,6 +5,7 @@
 #include "app/tray.h"
 #include "app/yandor.h"
 #include "common/int_text.h"
+#include "common/text_direction.h"
 #include "game_windows/game_window_target.h"
 #include "game_windows/window_list.h"
 #include "run/end_actions.h"
@@ -32,10 +33,11 @@ void FollowKeepAwake(app::TYandor& form) {
 
 std::u16string StartNotice(const app::TYandor& form) {
   const RunValues& run = form.run;
-  return u"Tuş : " + ChosenKeyLabel(form) + u"\r" + u"Süre : " + FormatInt(run.WaitMs) + u"\r" +
-         u"Tekrar : " + FormatInt(run.RepeatCount) + u"\r" + u"İşlem : " + run.ActionText + u"\r" +
-         u"Pencere : " + ChosenTitle(form) + u"\r" + u"\r" +
-         u"Yandor başarıyla işlemlerine başladı.";
+  return app::NoticeNaming(u"Tuş : " + ChosenKeyLabel(form) + u"\r" + u"Süre : " +
+                               FormatInt(run.WaitMs) + u"\r" + u"Tekrar : " +
+                               FormatInt(run.RepeatCount) + u"\r" + u"İşlem : " + run.ActionText +
+                               u"\r" + u"Pencere : ",
+                           ChosenTitle(form), u"\r\rYandor başarıyla işlemlerine başladı.");
 }
 
 void ShowRunSummary(app::TYandor& form) {
@@ -45,7 +47,14 @@ void ShowRunSummary(app::TYandor& form) {
                        SecondsText(run.WaitMs, form.window_system.DecimalSeparator()) + u" sn.)");
   ShowCounter(form);
   form.Label14.SetText(u"İşlem: " + run.ActionText);
-  form.Label15.SetText(u"Pencere: " + ChosenTitle(form));
+  form.Label15.SetText(u"Pencere: " + common::DirectionIsolated(ChosenTitle(form)));
+}
+
+// The notice and the tip of a run begun, unless it has ended since: its end told the news.
+void ShowStartInTray(app::TYandor& form, const std::u16string& notice) {
+  if (!RunInProgress(form)) return;
+  app::ShowNotice(form, u"Yandor Başladı!", notice);
+  ShowRunTip(form);
 }
 
 void Start(app::TYandor& form) {
@@ -57,7 +66,11 @@ void Start(app::TYandor& form) {
   run.RepeatCount = common::ParseInt(form.Edit2.text()).value_or(1);
   run.RepeatCounter = 1;
   run.Phase = RunPhase::KeysDue;
+  StartSchedule(run, clicked_at_us);
+  form.Timer1.SetInterval(run.WaitMs);
+  form.Timer1.AimAt(DueUs(run, 1));
   ForgetFailures(form);
+  game_windows::TakeGameWindowAtStart(form);
   ArmDelayedShutdown(form);
   form.ProgressBar1.SetPosition(0);
   form.ProgressBar1.SetMaximum(run.WaitMs);
@@ -66,13 +79,12 @@ void Start(app::TYandor& form) {
   ShowRunSummary(form);
   run.KeyShownAtMs = form.window_system.NowMs();
   app::SetRunStatus(form, u"Yandor Başlatıldı.");
-  app::ShowNotice(form, u"Yandor Başladı!", StartNotice(form));
+  // Under Wine each call to the tray walks every top-level window, longer on a crowded desktop
+  // than a short wait: the loop makes them right after the click, before the window is painted
+  // in its running layout.
+  form.shell.RunRightAfter([&form, notice = StartNotice(form)] { ShowStartInTray(form, notice); });
   app::ApplyRunningLayout(form);
   form.Button1.SetText(kStopCaption);
-  StartSchedule(run, clicked_at_us);
-  form.Timer1.SetInterval(run.WaitMs);
-  form.Timer1.AimAt(DueUs(run, 1));
-  ShowRunTip(form);
 }
 
 // Every timer of the run, once its phase is idle: no key, no shutdown, no wait bar after.
@@ -90,7 +102,9 @@ void Stop(app::TYandor& form) {
   app::ApplySettingsLayout(form);
   form.Button1.SetText(kStartCaption);
   StopRunTimers(form);
-  app::ShowTrayTip(form, app::IdleTrayTip(form));
+  TellFailuresAtTheEnd(form);
+  // What failed stays in the tip until the next Start.
+  app::ShowTrayTip(form, app::IdleTrayTip(form) + FailureTip(form));
 }
 
 void PostKey(app::TYandor& form) {

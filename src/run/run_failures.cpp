@@ -3,7 +3,6 @@
 #include "app/status_line.h"
 #include "app/tray.h"
 #include "app/yandor.h"
-#include "common/letters.h"
 #include "game_windows/window_list.h"
 
 namespace run {
@@ -14,22 +13,12 @@ using platform::PostOutcome;
 
 constexpr char16_t kWarningTitle[] = u"Dikkat!";
 constexpr std::u16string_view kKeysCounted =
-    u"\rTekrarlar sayılmaya devam ediyor; tuşlar yeniden gönderilebildiğinde haber verilecek.";
+    u"Tekrarlar sayılmaya devam ediyor; tuşlar yeniden gönderilebildiğinde haber verilecek.";
+constexpr std::u16string_view kKeysFailedAtTheEnd = u"Tekrar, tuşlar gönderilemezken sona erdi.";
 
-// The game window's title and what the notice says of it: the title is shortened at a letter
-// so that the words after it always fit in what the tray shows.
+// The game window's title and what the notice says of it, always whole.
 std::u16string NamingTheWindow(const app::TYandor& form, std::u16string_view after) {
-  const std::u16string& title = ChosenTitle(form);
-  const std::size_t room = app::kNoticeTextMax - after.size();
-  std::u16string text;
-  if (title.size() <= room) {
-    text = title;
-  } else {
-    text = common::CutAtLetter(title, room - 1);
-    text += common::kEllipsis;
-  }
-  text += after;
-  return text;
+  return app::NoticeNaming(u"", ChosenTitle(form), after);
 }
 
 struct KeyFailure {
@@ -56,18 +45,25 @@ KeyFailure KeyFailureOf(PostOutcome outcome) {
 void KeysFailed(app::TYandor& form, PostOutcome outcome) {
   app::RunValues& run = form.run;
   run.KeyFailedAtMs = form.window_system.NowMs();
+  run.KeysDeliveredInARow = 0;
   if (run.KeysFailing) return;
   run.KeysFailing = true;
   const KeyFailure failure = KeyFailureOf(outcome);
   app::SetRunStatus(form, failure.status);
-  app::ShowNotice(
-      form, kWarningTitle,
-      NamingTheWindow(form, std::u16string(failure.notice) + std::u16string(kKeysCounted)));
+  const auto closing_with = [&form, words = failure.notice](std::u16string_view closing) {
+    return NamingTheWindow(form, std::u16string(words) + u"\r" + std::u16string(closing));
+  };
+  app::ShowRunNotice(form,
+                     {std::u16string(kWarningTitle), closing_with(kKeysCounted), closing_with});
 }
 
 void KeysDelivered(app::TYandor& form) {
   app::RunValues& run = form.run;
-  if (!run.KeysFailing || form.window_system.NowMs() - run.KeyFailedAtMs < kKeysSteadyMs) return;
+  ++run.KeysDeliveredInARow;
+  if (!run.KeysFailing || form.window_system.NowMs() - run.KeyFailedAtMs < kKeysSteadyMs ||
+      run.KeysDeliveredInARow < kKeysSteadyInARow) {
+    return;
+  }
   run.KeysFailing = false;
   app::SetRunStatus(form, u"Tuş yine gönderiliyor.");
   app::ShowNotice(form, form.Form.text(),
@@ -124,6 +120,10 @@ void ReportShutdown(app::TYandor& form, ShutdownOutcome outcome) {
   app::ShowNotice(form, kWarningTitle,
                   u"Bilgisayar kapatılamadı, " + std::u16string(cause) +
                       u"\rProgram açık kaldıkça yeniden denenecek.");
+}
+
+void TellFailuresAtTheEnd(app::TYandor& form) {
+  app::CloseWaitingRunNotice(form, kKeysFailedAtTheEnd);
 }
 
 std::u16string FailureTip(const app::TYandor& form) {

@@ -16,8 +16,11 @@ class TYandor;
 namespace run {
 
 // Keys failing by turns (a title that changes as the game works, a busy client) are one
-// episode: it ends only at a key delivered when none has failed for this long.
+// episode: it ends only at a key delivered when none has failed for this long and the last
+// keys, this one included, all got through. The count holds it at long waits, where a single
+// key spans the time.
 inline constexpr std::int64_t kKeysSteadyMs = 5000;
+inline constexpr int kKeysSteadyInARow = 3;
 
 // A new run starts with no failure to tell.
 void ForgetFailures(app::TYandor& form);
@@ -28,6 +31,9 @@ void ReportCloseFailed(app::TYandor& form, CloseFailure failure);
 enum class ShutdownOutcome { NotStarted, Refused, UnderWay };
 // Each try of the shutdown, once its outcome is known.
 void ReportShutdown(app::TYandor& form, ShutdownOutcome outcome);
+// The run has ended, at its count or by Stop: a failure still waiting to be told is told in
+// words true after the end.
+void TellFailuresAtTheEnd(app::TYandor& form);
 // What the tray tip says after the run's counter while failures last; empty when none does.
 std::u16string FailureTip(const app::TYandor& form);
 

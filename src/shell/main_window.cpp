@@ -113,6 +113,8 @@ std::optional<LRESULT> MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM
       return OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
     case WM_POWERBROADCAST:
       return OnPowerBroadcast(wparam);
+    case kRunRightAfterMessage:
+      return OnRunRightAfter();
     case TrayIcon::kCallbackMessage:
       return OnTrayCallback(wparam, lparam);
     case WM_QUERYENDSESSION:

@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/shell.h"
 #include "app/yandor.h"
@@ -41,8 +43,12 @@ class MainWindow : public app::Shell, private forms::ControlPeer, private LoopWi
   void ShowNotice(std::u16string_view title, std::u16string_view text) override;
   void SetTrayTip(std::u16string_view tip) override;
   int DesignTextWidth(const forms::Font& font, std::u16string_view text) override;
+  void RunRightAfter(std::function<void()> work) override;
 
  private:
+  // The work asked to run right after an event, come through the queue.
+  static constexpr UINT kRunRightAfterMessage = WM_APP + 2;
+
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
@@ -64,6 +70,7 @@ class MainWindow : public app::Shell, private forms::ControlPeer, private LoopWi
   std::optional<LRESULT> OnClose();
   std::optional<LRESULT> OnDestroy();
   std::optional<LRESULT> OnTaskbarCreated();
+  std::optional<LRESULT> OnRunRightAfter();
 
   // The form's own properties: its client size and its title.
   void PropertyChanged(forms::Control& control, forms::Property property) override;
@@ -84,6 +91,7 @@ class MainWindow : public app::Shell, private forms::ControlPeer, private LoopWi
   WindowTimers timers_;
   PreciseTimer repeat_tick_;
   TrayIcon tray_;
+  std::vector<std::function<void()>> right_after_;
   // The form's close event was raised: the run is over.
   bool closed_ = false;
   bool destroyed_ = false;

@@ -38,4 +38,18 @@ int MainWindow::DesignTextWidth(const forms::Font& font, std::u16string_view tex
   return children_.DesignTextWidth(font, text);
 }
 
+// A posted message comes before the window's paint and the timers' messages, so the work runs
+// as the next thing the loop does, after its look at the key due.
+void MainWindow::RunRightAfter(std::function<void()> work) {
+  if (right_after_.empty()) PostMessageW(window_, kRunRightAfterMessage, 0, 0);
+  right_after_.push_back(std::move(work));
+}
+
+std::optional<LRESULT> MainWindow::OnRunRightAfter() {
+  std::vector<std::function<void()>> work;
+  work.swap(right_after_);
+  for (const std::function<void()>& step : work) step();
+  return 0;
+}
+
 }  // namespace shell

@@ -293,17 +293,9 @@ TEST_F(Tray, TheMenuOpensBesideThePointerNeverUnderIt) {
   WaitUntil([] { return !PopupMenuIsOpen(); });
 }
 
-// The text the tray can show of a notice: its first 255 UTF-16 units.
-std::string CutForTray(const std::string& text) {
-  const std::wstring wide = Wide(text);
-  return Utf8(std::wstring_view(wide).substr(0, 255));
-}
-
-TEST_F(Tray, StartNoticeSummarisesTheRunCutToWhatTheTrayShows) {
-  // The longest title the program reads, so that the summary runs past what the tray shows.
+TEST_F(Tray, StartNoticeKeepsItsOwnLinesWholeForALongTitle) {
   std::string title = "Uzun Başlıklı Oyun ";
-  while (title.size() < 255) title += "-";
-  title.resize(255);
+  while (title.size() < 600) title += "-";
   FakeClient client(title);
   Program program;
   ASSERT_TRUE(NewIcon().has_value());
@@ -316,11 +308,16 @@ TEST_F(Tray, StartNoticeSummarisesTheRunCutToWhatTheTrayShows) {
   Click(controls.start_button);
   const auto balloon = WaitForNewBalloon(before);
   ASSERT_TRUE(balloon.has_value()) << "no notice at Start";
-  const std::string summary =
+  const std::string head =
       "Tuş : SOL\rSüre : 500\rTekrar : 500\r"
-      "İşlem : Tekrar bitince birşey yapılmayacak.\rPencere : " +
-      title + "\r\rYandor başarıyla işlemlerine başladı.";
-  EXPECT_EQ(balloon->text, CutForTray(summary));
+      "İşlem : Tekrar bitince birşey yapılmayacak.\rPencere : ";
+  const std::string tail = "…\r\rYandor başarıyla işlemlerine başladı.";
+  ASSERT_TRUE(balloon->text.starts_with(head)) << balloon->text;
+  ASSERT_TRUE(balloon->text.ends_with(tail)) << "the notice ends in the title: " << balloon->text;
+  const std::string shown_title =
+      balloon->text.substr(head.size(), balloon->text.size() - head.size() - tail.size());
+  EXPECT_TRUE(title.starts_with(shown_title));
+  EXPECT_EQ(Wide(balloon->text).size(), 255u) << "the title cut shorter than the tray needs";
   // The title "Yandor Başladı!" can only be seen.
   const Bounds area{balloon->bounds.left, balloon->bounds.top,
                     GetSystemMetrics(SM_CXSCREEN) - balloon->bounds.left,
@@ -453,6 +450,63 @@ TEST_F(Tray, AGameWindowThatClosesDuringARunInTheTrayIsToldFromTheTray) {
   const auto settled = WaitForNewBalloon(VisibleBalloons(), std::chrono::seconds(3));
   EXPECT_FALSE(settled.has_value()) << "another notice: " << settled->text;
   EXPECT_EQ(TipOnHover(*icon).value_or("").find("gönderilemedi"), std::string::npos);
+}
+
+// The game restarts (a crash, a relog) after the list was filled and before Start: the new
+// client with the same title gets every key, the first included, with no alarm.
+TEST_F(Tray, AClientRestartedBeforeStartGetsTheKeysWithoutAnAlarm) {
+  auto first = std::make_unique<FakeClient>("Relog");
+  Program program;
+  ASSERT_TRUE(NewIcon().has_value());
+  const RunControls controls(program.window());
+  ChooseRun(controls, {.window = "Relog", .wait_ms = 200, .count = 9999999});
+  ASSERT_TRUE(first->Close());
+  first.reset();
+  FakeClient restarted("Relog");
+  PressStartStop(controls);
+  const auto keys = restarted.WaitForEvents(3);
+  ASSERT_EQ(keys.size(), 3u) << "the restarted client got no keys";
+  EXPECT_EQ(TextOf(controls.status_line), "Sistem Mesajı : Yandor Başlatıldı.");
+  ASSERT_TRUE(WaitForNewBalloon({}).has_value()) << "no start notice";
+  const auto alarm = WaitForNewBalloon(VisibleBalloons(), kNoticeTurn);
+  EXPECT_FALSE(alarm.has_value()) << "a notice after the start: " << alarm->text;
+}
+
+// A key fails while the start notice holds its turn, and the run reaches its count ("haber
+// ver") before that turn: the failure is told after the end, in words true then, together with
+// the end's own notice, and the tip keeps it until the next Start.
+TEST_F(Tray, AFailureWaitingAsTheRunEndsIsToldWithTheEnd) {
+  auto game = std::make_unique<FakeClient>("Gone Sink");
+  Program program;
+  const auto icon = NewIcon();
+  ASSERT_TRUE(icon.has_value());
+  const RunControls controls(program.window());
+  ChooseRun(controls,
+            {.window = "Gone Sink", .wait_ms = 100, .count = 20, .end_action = EndAction::Notify});
+  PressStartStop(controls);
+  ASSERT_GE(game->WaitForEvents(2).size(), 2u);
+  ASSERT_TRUE(game->Close());
+  game.reset();
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(controls.start_button) == "İşlemi Başlat"; }))
+      << "the run did not end";
+  std::vector<std::string> texts;
+  const double until = MonotonicNowMs() + 12000;
+  while (MonotonicNowMs() < until) {
+    for (const Balloon& balloon : VisibleBalloons()) {
+      if (std::find(texts.begin(), texts.end(), balloon.text) == texts.end()) {
+        texts.push_back(balloon.text);
+      }
+    }
+    Sleep(100);
+  }
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(),
+            "Gone Sink isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı "
+            "değişmiş olabilir.\rYandor tekrarı bitti. (haber verme seçeneği)");
+  for (const std::string& text : texts) {
+    EXPECT_EQ(text.find("sayılmaya devam"), std::string::npos) << text;
+  }
+  EXPECT_EQ(TipOnHover(*icon), "Morvek Yandor - tuş gönderilemedi");
 }
 
 // A game that marks its title now and then ("Flip*") fails a key at every flip, and a key gets

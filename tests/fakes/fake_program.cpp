@@ -15,6 +15,7 @@ app::TYandor& FakeProgram::Create() {
   // As the real window does, the shell reports back what it was asked to do.
   shell.on_minimised = [this] { form_->FormMinimised(); };
   shell.on_restored = [this] { form_->FormRestored(); };
+  timers.between_ticks = [this] { shell.RunWorkLeft(); };
   form_->FormCreate();
   return *form_;
 }

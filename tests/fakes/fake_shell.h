@@ -55,6 +55,15 @@ class FakeShell : public app::Shell {
   int DesignTextWidth(const forms::Font&, std::u16string_view text) override {
     return static_cast<int>(text.size()) * char_width;
   }
+  void RunRightAfter(std::function<void()> work) override {
+    right_after.push_back(std::move(work));
+  }
+  // What the loop does next, before it looks at a timer again.
+  void RunWorkLeft() {
+    std::vector<std::function<void()>> work;
+    work.swap(right_after);
+    for (const std::function<void()>& step : work) step();
+  }
 
   std::function<void()> on_minimised;
   std::function<void()> on_restored;
@@ -67,6 +76,7 @@ class FakeShell : public app::Shell {
   int flashes = 0;
   std::vector<Notice> notices;
   std::vector<std::u16string> tips;
+  std::vector<std::function<void()>> right_after;  // asked to run once the event has returned
   EventLog* events = nullptr;  // shared with other fakes where the order across them counts
 
  private:

@@ -37,6 +37,7 @@ void FakeTimers::TimerChanged(forms::AimedTimer& timer) {
 void FakeTimers::AdvanceMs(std::int64_t ms) {
   const std::int64_t target = clock_.now_us + ms * 1000;
   for (;;) {
+    if (between_ticks) between_ticks();
     auto next = due_.end();
     for (auto it = due_.begin(); it != due_.end(); ++it) {
       if (next == due_.end() || it->second.at_us < next->second.at_us) next = it;

@@ -96,6 +96,58 @@ TEST_F(GameWindowTargetTest, AChosenClientRetitledAndBackGetsTheKeysAgain) {
   EXPECT_EQ(PostedTo(game), 2u);
 }
 
+TEST_F(GameWindowTargetTest, AStandInServesOnlyWhileTheChosenTwinIsNotOne) {
+  OpenTwins();
+  StartOnRow(1, 100, 20);
+  timers.AdvanceMs(150);
+  ASSERT_EQ(PostedTo(lower), 1u);
+  // A loading screen: the chosen twin bears another title for three keys.
+  desktop.Window(lower).title = u"A - yükleniyor";
+  timers.AdvanceMs(300);
+  EXPECT_EQ(PostedTo(upper), 2u) << "the first key as it went is not sent, then the stand-in";
+  desktop.Window(lower).title = u"A";
+  timers.AdvanceMs(2000);
+  ASSERT_FALSE(Running());
+  EXPECT_EQ(PostedTo(upper), 2u) << "the chosen one is back: the stand-in gets nothing more";
+  EXPECT_EQ(PostedTo(lower), 17u) << "16 keys and the close request";
+  EXPECT_EQ(desktop.posted.back(), (fakes::PostedMessage{lower, fakes::Posted::Close, 0}));
+}
+
+struct RestartCase {
+  const char* name;
+  bool restarted;  // a client with the title is open again before Start
+};
+
+class ClientRestartedBeforeStartTest : public GameWindowTargetTest,
+                                       public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(ClientRestartedBeforeStartTest, IsTakenAtStartAsAFreshChoice) {
+  game = OpenClient(u"A");
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  desktop.Close(game);
+  const platform::WindowHandle restarted = GetParam().restarted ? OpenClient(u"A") : 0;
+  Type(f.Edit1, u"100");
+  Type(f.Edit2, u"1000");
+  f.Button1.Click();
+  timers.AdvanceMs(250);
+  if (GetParam().restarted) {
+    EXPECT_EQ(PostedTo(restarted), 2u) << "the first key included";
+    EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.");
+  } else {
+    EXPECT_TRUE(desktop.posted.empty());
+    EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
+  }
+  timers.AdvanceMs(run::kKeysSteadyMs + 2 * app::kNoticeHoldMs);
+  ASSERT_FALSE(shell.notices.empty());
+  EXPECT_EQ(shell.notices.size() == 1, GetParam().restarted) << "no alarm, no return";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClientRestartedBeforeStartTest,
+                         ::testing::Values(RestartCase{"SameTitleAgain", true},
+                                           RestartCase{"NoneWithTheTitle", false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(GameWindowTargetTest, ARefreshForgetsTheChosenRow) {
   OpenTwins();
   app::TYandor& f = Create();

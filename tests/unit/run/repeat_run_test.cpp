@@ -29,6 +29,44 @@ TEST_F(RunTest, StartFillsTheSummaryAndSwitchesToTheRunningLayout) {
   EXPECT_EQ(f.ProgressBar1.maximum(), 500);
 }
 
+// Under Wine each call to the tray walks every top-level window: on a crowded desktop it takes
+// longer than a short wait. The click returns without one, the loop makes them next.
+TEST_F(RunTest, TheClickArmsTheFirstKeyAndLeavesTheTrayToTheLoop) {
+  game = OpenClient(u"A");
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  Type(f.Edit1, u"10");
+  Type(f.Edit2, u"100");
+  const std::size_t tips_before = shell.tips.size();
+  const std::int64_t clicked_at_us = desktop.now_us;
+  f.Button1.Click();
+  EXPECT_EQ(f.Timer1.due_us(), clicked_at_us + 10000);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.");
+  EXPECT_TRUE(shell.notices.empty());
+  EXPECT_EQ(shell.tips.size(), tips_before);
+  EXPECT_TRUE(InSettingsLayout() == false);
+  timers.AdvanceMs(0);
+  ASSERT_EQ(shell.notices.size(), 1u);
+  EXPECT_EQ(shell.notices[0].title, u"Yandor Başladı!");
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/100");
+  EXPECT_TRUE(PostedKeys().empty());
+}
+
+TEST_F(RunTest, TheStartNoticeKeepsItsOwnLinesWholeForALongTitle) {
+  for (int i = 0; i < 600; ++i) game_title += u"ş";
+  StartRun(500, 3, &app::TYandor::RadioButton2);
+  const std::u16string head =
+      u"Tuş : SOL\rSüre : 500\rTekrar : 3\rİşlem : Tekrar bitince haber verilecek.\rPencere : ";
+  const std::u16string tail = u"…\r\rYandor başarıyla işlemlerine başladı.";
+  ASSERT_FALSE(shell.notices.empty());
+  const std::u16string& text = shell.notices.back().text;
+  ASSERT_TRUE(text.starts_with(head));
+  ASSERT_TRUE(text.ends_with(tail)) << "the confirmation cut off";
+  EXPECT_EQ(text.size(), app::kNoticeTextMax) << "the title cut shorter than needed";
+  EXPECT_TRUE(
+      game_title.starts_with(text.substr(head.size(), text.size() - head.size() - tail.size())));
+}
+
 TEST_F(RunTest, KeysComeEveryWaitAndTheCounterFollows) {
   app::TYandor& f = StartRun(500, 3, &app::TYandor::RadioButton2);
   timers.AdvanceMs(499);
@@ -238,6 +276,7 @@ TEST_F(RunTest, AFailedLastKeyIsNotReportedAsRecoveredInTheNextRun) {
   OpenClient(u"A");
   Type(f.Edit2, u"1000");
   f.Button1.Click();
+  timers.AdvanceMs(0);  // the tip is shown right after the click
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/1000") << "no failure in this run";
   timers.AdvanceMs(100);
   EXPECT_EQ(PostedKeys(), std::vector<int>{kSol});

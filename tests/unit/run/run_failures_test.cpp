@@ -105,6 +105,46 @@ TEST_F(RunFailuresTest, KeysThatFailByTurnsAreOneEpisodeUntilTheyGoSteadily) {
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş yine gönderiliyor.");
 }
 
+struct ByTurnsCase {
+  const char* name;
+  int wait_ms;
+  // From the last key that failed to the key that ends the episode: 5 s, and at least three
+  // keys in a row got through.
+  int return_after_ms;
+  friend void PrintTo(const ByTurnsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class KeysFailingByTurnsTest : public RunFailuresTest,
+                               public ::testing::WithParamInterface<ByTurnsCase> {};
+
+TEST_P(KeysFailingByTurnsTest, AreOneEpisodeAtEveryWait) {
+  const int wait = GetParam().wait_ms;
+  app::TYandor& f = StartRun(wait, 9999999);
+  app::Gizle1Click(f);
+  // Ten keys, the title flipping before each: failing, passing, failing...
+  for (int key = 0; key < 10; ++key) {
+    desktop.Window(game).title = key % 2 == 0 ? u"A*" : u"A";
+    timers.AdvanceMs(wait);
+  }
+  ASSERT_EQ(PostedKeys().size(), 5u);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.");
+  // The last failure was one wait ago; steady from here on.
+  timers.AdvanceMs(GetParam().return_after_ms - wait - 1);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş gönderilemedi.") << "the return told early";
+  timers.AdvanceMs(1);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Tuş yine gönderiliyor.");
+  timers.AdvanceMs(app::kNoticeHoldMs);
+  EXPECT_EQ(NoticesTitled(u"Dikkat!"), 1u);
+  EXPECT_EQ(NoticesTitled(u"Morvek Yandor"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, KeysFailingByTurnsTest,
+                         ::testing::Values(ByTurnsCase{"TenMs", 10, 5000},
+                                           ByTurnsCase{"OneSecond", 1000, 5000},
+                                           ByTurnsCase{"SixSeconds", 6000, 18000},
+                                           ByTurnsCase{"OneMinute", 60000, 180000}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(RunFailuresTest, EachEpisodeIsToldAgain) {
   StartRun(10, 9999999);
   for (int episode = 0; episode < 3; ++episode) {
@@ -116,6 +156,69 @@ TEST_F(RunFailuresTest, EachEpisodeIsToldAgain) {
   }
   EXPECT_EQ(NoticesTitled(u"Dikkat!"), 3u);
   EXPECT_EQ(NoticesTitled(u"Morvek Yandor"), 3u);
+}
+
+struct EndWhileFailingCase {
+  const char* name;
+  forms::RadioButton app::TYandor::*option;
+  bool stopped;                 // by the button before the count
+  std::u16string_view closing;  // the notice's last line, after what failed
+  std::u16string_view tip;
+  friend void PrintTo(const EndWhileFailingCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class EndWhileFailingTest : public RunFailuresTest,
+                            public ::testing::WithParamInterface<EndWhileFailingCase> {};
+
+TEST_P(EndWhileFailingTest, TellsTheWaitingFailureInWordsTrueAfterTheEnd) {
+  app::TYandor& f = StartRun(100, 5, GetParam().option);
+  app::Gizle1Click(f);
+  timers.AdvanceMs(150);
+  desktop.Close(game);
+  timers.AdvanceMs(150);  // one key failed; its notice waits for the start notice's turn
+  if (GetParam().stopped) f.Button1.Click();
+  timers.AdvanceMs(300);
+  ASSERT_EQ(shell.notices.size(), 1u);
+  timers.AdvanceMs(app::kNoticeHoldMs);
+  ASSERT_EQ(shell.notices.size(), 2u);
+  EXPECT_EQ(shell.notices[1],
+            (Notice{u"Dikkat!",
+                    u"A isimli pencereye tuş gönderilemedi: pencere kapanmış ya da "
+                    u"başlığı değişmiş olabilir.\r" +
+                        std::u16string(GetParam().closing)}));
+  EXPECT_EQ(shell.tips.back(), GetParam().tip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, EndWhileFailingTest,
+    ::testing::Values(EndWhileFailingCase{"Stopped", &app::TYandor::RadioButton1, true,
+                                          u"Tekrar, tuşlar gönderilemezken sona erdi.",
+                                          u"Morvek Yandor - tuş gönderilemedi"},
+                      EndWhileFailingCase{"NothingAtTheCount", &app::TYandor::RadioButton1, false,
+                                          u"Tekrar, tuşlar gönderilemezken sona erdi.",
+                                          u"Morvek Yandor - tuş gönderilemedi"},
+                      EndWhileFailingCase{"NoticeAtTheCount", &app::TYandor::RadioButton2, false,
+                                          u"Yandor tekrarı bitti. (haber verme seçeneği)",
+                                          u"Morvek Yandor - tuş gönderilemedi"},
+                      EndWhileFailingCase{"CloseAtTheCount", &app::TYandor::RadioButton4, false,
+                                          u"A isimli pencere bulunamadı, oyun kapatılamadı.",
+                                          u"Morvek Yandor - tuş gönderilemedi - oyun kapatılamadı"},
+                      EndWhileFailingCase{"ShutdownAtTheCount", &app::TYandor::RadioButton3, false,
+                                          u"Tekrar, tuşlar gönderilemezken sona erdi.",
+                                          u"Morvek Yandor - SOL - 5/5 - tuş gönderilemedi"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RunFailuresTest, TheTipKeepsTheKeysFailingUntilTheNextStart) {
+  app::TYandor& f = StartRun(100, 5);
+  timers.AdvanceMs(150);
+  desktop.Close(game);
+  timers.AdvanceMs(60000);
+  ASSERT_FALSE(Running());
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - tuş gönderilemedi");
+  game = OpenClient(u"A");
+  f.Button1.Click();
+  timers.AdvanceMs(0);
+  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/5");
 }
 
 struct CloseCase {
@@ -192,11 +295,59 @@ INSTANTIATE_TEST_SUITE_P(Titles, LongTitleTest,
                                            LongTitleCase{"LetterWithAccent", u"e\u0301"}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+struct DirectionCase {
+  const char* name;
+  std::u16string title;
+  std::u16string isolated;  // how the texts name it: set apart from the words around it
+  friend void PrintTo(const DirectionCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TitleDirectionTest : public RunFailuresTest,
+                           public ::testing::WithParamInterface<DirectionCase> {};
+
+// A mark that sets the direction of what follows must end with the title: the program's own
+// words after it would be shown reversed.
+TEST_P(TitleDirectionTest, EndsWithTheTitleWhereverATextNamesIt) {
+  const std::u16string& isolated = GetParam().isolated;
+  game = OpenClient(GetParam().title);
+  app::TYandor& f = Create();
+  Choose(u"SOL");
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı: " + isolated + u" isimli pencere seçildi.");
+  Type(f.Edit1, u"6000");
+  Type(f.Edit2, u"3");
+  f.RadioButton4.UserClicked();
+  f.Button1.Click();
+  timers.AdvanceMs(0);
+  EXPECT_EQ(f.Label15.text(), u"Pencere: " + isolated);
+  ASSERT_EQ(shell.notices.size(), 1u);
+  EXPECT_NE(shell.notices[0].text.find(u"Pencere : " + isolated + u"\r\r"), std::u16string::npos);
+  timers.AdvanceMs(7000);
+  desktop.Close(game);
+  timers.AdvanceMs(5000);  // the second key fails
+  ASSERT_EQ(shell.notices.size(), 2u);
+  EXPECT_TRUE(shell.notices[1].text.starts_with(isolated + u" isimli pencereye tuş gönderilemedi"));
+  timers.AdvanceMs(6000);  // the count
+  EXPECT_EQ(f.Label9.text(),
+            u"Sistem Mesajı : " + isolated + u" isimli pencere bulunamadı, oyun kapatılamadı.");
+  ASSERT_EQ(shell.notices.size(), 3u);
+  EXPECT_TRUE(shell.notices[2].text.starts_with(isolated + u" isimli pencere bulunamadı"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, TitleDirectionTest,
+    ::testing::Values(
+        DirectionCase{"RightToLeftOverride", u"Ali\u202Eveli", u"\u2068Ali\u202Eveli\u2069"},
+        // The isolate the title opens is closed before the one around it.
+        DirectionCase{"RightToLeftIsolate", u"Ali\u2067veli", u"\u2068Ali\u2067veli\u2069\u2069"},
+        DirectionCase{"NoMark", u"Ali veli", u"Ali veli"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 struct WholeNoticeCase {
   const char* name;
   // What fails, and the words the notice must end with after the cut title.
   void (*fail)(fakes::FakeWindowSystem& desktop, platform::WindowHandle game);
   forms::RadioButton app::TYandor::*option;
+  int count;
   std::u16string_view ending;
   friend void PrintTo(const WholeNoticeCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -212,7 +363,7 @@ std::u16string ThousandLetters() {
 
 TEST_P(WholeNoticeTest, KeepsItsWordsWholeHoweverLongTheTitle) {
   game_title = ThousandLetters();
-  StartRun(100, 3, GetParam().option);
+  StartRun(100, GetParam().count, GetParam().option);
   GetParam().fail(desktop, game);
   timers.AdvanceMs(3 * app::kNoticeHoldMs);
   const Notice& notice = shell.notices.back();
@@ -234,18 +385,21 @@ void RaiseTheGame(fakes::FakeWindowSystem& desktop, platform::WindowHandle game)
 INSTANTIATE_TEST_SUITE_P(
     Notices, WholeNoticeTest,
     ::testing::Values(
-        WholeNoticeCase{"KeysToAClosedWindow", CloseTheGame, &app::TYandor::RadioButton1,
+        WholeNoticeCase{"KeysToAClosedWindow", CloseTheGame, &app::TYandor::RadioButton1, 1000,
                         u" isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı "
                         u"değişmiş olabilir.\rTekrarlar sayılmaya devam ediyor; tuşlar yeniden "
                         u"gönderilebildiğinde haber verilecek."},
-        WholeNoticeCase{"KeysRefused", RaiseTheGame, &app::TYandor::RadioButton1,
+        WholeNoticeCase{"KeysRefused", RaiseTheGame, &app::TYandor::RadioButton1, 1000,
                         u" isimli pencere tuşları reddetti: oyun daha yüksek yetkiyle çalışıyor. "
                         u"Programı da aynı yetkiyle (yönetici olarak) başlatın.\rTekrarlar "
                         u"sayılmaya devam ediyor; tuşlar yeniden gönderilebildiğinde haber "
                         u"verilecek."},
-        WholeNoticeCase{"CloseOfAClosedWindow", CloseTheGame, &app::TYandor::RadioButton4,
+        WholeNoticeCase{"KeysFailingAsTheRunEnded", CloseTheGame, &app::TYandor::RadioButton1, 3,
+                        u" isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı "
+                        u"değişmiş olabilir.\rTekrar, tuşlar gönderilemezken sona erdi."},
+        WholeNoticeCase{"CloseOfAClosedWindow", CloseTheGame, &app::TYandor::RadioButton4, 3,
                         u" isimli pencere bulunamadı, oyun kapatılamadı."},
-        WholeNoticeCase{"CloseOfAHungGame", HangTheGame, &app::TYandor::RadioButton4,
+        WholeNoticeCase{"CloseOfAHungGame", HangTheGame, &app::TYandor::RadioButton4, 3,
                         u" isimli pencereye kapanma isteği gönderilemedi, oyun açık kaldı."}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -386,6 +540,34 @@ INSTANTIATE_TEST_SUITE_P(
                                           9999999, 61000}),
     [](const auto& test) { return std::string(test.param.name); });
 
+struct ExitCodeCase {
+  const char* name;
+  std::uint32_t exit_code;  // of the shutdown program
+  bool refused;
+  friend void PrintTo(const ExitCodeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ShutdownExitCodeTest : public RunFailuresTest,
+                             public ::testing::WithParamInterface<ExitCodeCase> {};
+
+TEST_P(ShutdownExitCodeTest, TellsARefusalOnly) {
+  desktop.shutdown_exit_code = GetParam().exit_code;
+  app::TYandor& f = StartRun(10, 2, &app::TYandor::RadioButton3);
+  timers.AdvanceMs(25000);
+  EXPECT_EQ(desktop.shutdowns, 3) << "tried again every 10 s while the program lives";
+  EXPECT_EQ(f.Label9.text() == u"Sistem Mesajı : Bilgisayar kapatılamadı.", GetParam().refused);
+  EXPECT_EQ(NoticesTitled(u"Dikkat!"), GetParam().refused ? 1u : 0u);
+  EXPECT_EQ(shell.tips.back().ends_with(u" - bilgisayar kapatılamadı"), GetParam().refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExitCodes, ShutdownExitCodeTest,
+    ::testing::Values(ExitCodeCase{"UnderWay", 0, false},
+                      ExitCodeCase{"AlreadyInProgress", 1115, false},  // ERROR_SHUTDOWN_IN_PROGRESS
+                      ExitCodeCase{"NoPrivilege", 1314, true},         // ERROR_PRIVILEGE_NOT_HELD
+                      ExitCodeCase{"AnyOther", 1, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(RunFailuresTest, ANewRunCarriesNoFailureOfTheRunBefore) {
   app::TYandor& f = StartRun(100, 2, &app::TYandor::RadioButton4);
   timers.AdvanceMs(150);
@@ -395,6 +577,7 @@ TEST_F(RunFailuresTest, ANewRunCarriesNoFailureOfTheRunBefore) {
   ASSERT_EQ(shell.tips.back(), u"Morvek Yandor - oyun kapatılamadı");
   desktop.Window(game).posts = platform::PostOutcome::Queued;
   f.Button1.Click();
+  timers.AdvanceMs(0);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Yandor Başlatıldı.");
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/2");
 }

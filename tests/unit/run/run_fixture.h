@@ -26,6 +26,7 @@ class RunTest : public YandorTest {
     Type(f.Edit2, common_text(count));
     (f.*option).UserClicked();
     f.Button1.Click();
+    timers.AdvanceMs(0);  // what the loop does right after the click
     return f;
   }
   static std::u16string common_text(int value) {
