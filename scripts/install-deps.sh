@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12, only what is missing. Pass the groups
-# wanted: build (host compiler, CMake, GoogleTest), windows (mingw-w64 cross compiler, Wine),
-# display (Xvfb and screenshot tools), bench (what bench/run.sh needs beyond those: the plot and
-# the results table).
+# wanted: build (host compiler, CMake, GoogleTest), windows (mingw-w64 cross compilers for both
+# builds, Wine for 64-bit and 32-bit programs), display (Xvfb, screenshot tools, and a window
+# manager with a tray of its own as a player's desktop has), bench (what bench/run.sh needs
+# beyond those: the plot and the results table).
 set -euo pipefail
 
 declare -A groups=(
   [build]="g++ clang libclang-rt-14-dev cmake ninja-build googletest libgtest-dev"
-  [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 fonts-dejavu-core"
-  [display]="xvfb imagemagick x11-utils xdotool"
+  [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 g++-mingw-w64-i686-posix
+             binutils-mingw-w64-i686 wine64 wine32:i386 fonts-dejavu-core"
+  [display]="xvfb imagemagick x11-utils xdotool openbox trayer"
   [bench]="gnuplot-nox python3"
 )
 
@@ -25,5 +27,9 @@ echo "Installing: ${wanted[*]}"
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+# Debian's 32-bit Wine is a package of the i386 architecture, which a new machine lacks.
+if [[ " ${wanted[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${sudo_cmd[@]}" dpkg --add-architecture i386
+fi
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq "${wanted[@]}" >/dev/null

@@ -233,15 +233,17 @@ TEST_F(RepeatRun, TheEndOfTheSessionEndsTheRun) {
                          [&](const ClientEvent& key) { return key.t_ms > t_ms; });
   };
 
-  EXPECT_EQ(Send(program.window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE)
+  // The flag is a 32-bit pattern; a 32-bit LPARAM holds it as a negative number.
+  const auto logoff = static_cast<LPARAM>(ENDSESSION_LOGOFF);
+  EXPECT_EQ(Send(program.window(), WM_QUERYENDSESSION, 0, logoff), TRUE)
       << "the program refused the end of the session";
-  Send(program.window(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  Send(program.window(), WM_ENDSESSION, FALSE, logoff);
   const double called_off = MonotonicNowMs();
   EXPECT_TRUE(WaitUntil([&] { return keys_after(called_off) >= 3; }))
       << "the run did not go on after an end of the session that was called off";
 
-  EXPECT_EQ(Send(program.window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
-  Send(program.window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(Send(program.window(), WM_QUERYENDSESSION, 0, logoff), TRUE);
+  Send(program.window(), WM_ENDSESSION, TRUE, logoff);
   const double ended = MonotonicNowMs();
   // A key posted before the answer came back may still be on its way to the game.
   constexpr double kInFlightMs = 250;

@@ -59,7 +59,8 @@ void TypeKeys(HWND edit, std::string_view keys) {
   for (const char key : keys) {
     if (key == '^') {
       Send(edit, WM_KEYDOWN, VK_HOME, 1);
-      Send(edit, WM_KEYUP, VK_HOME, 0xC0000001);
+      // Released and previously down: the top two bits of the 32-bit key data.
+      Send(edit, WM_KEYUP, VK_HOME, static_cast<LPARAM>(0xC0000001u));
     } else {
       TypeIntoEdit(edit, std::string(1, key));
     }

@@ -64,7 +64,9 @@ PostOutcome Win32WindowSystem::PostKeyDown(WindowHandle window, int virtual_key)
 PostOutcome Win32WindowSystem::PostClose(WindowHandle window) { return Post(window, WM_CLOSE, 0); }
 
 bool Win32WindowSystem::RunShutdown() {
-  // By absolute path from the system folder: no search path can put another program there.
+  // By absolute path from the system folder: no search path can put another program there. A
+  // 32-bit build on 64-bit Windows is given System32 here too, and the system redirects the start
+  // to SysWOW64, which holds a shutdown.exe of its own.
   wchar_t system_dir[MAX_PATH];
   const UINT length = GetSystemDirectoryW(system_dir, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return false;
