@@ -4,13 +4,22 @@
 #   E2E_DPI=144 scripts/e2e.sh BUILD_DIR -R MainWindow   # on a 144 DPI screen (own prefix)
 #   E2E_PREFIX=untouched scripts/e2e.sh BUILD_DIR -R MainWindow  # in a new prefix as wineboot
 #                                                     # makes it, as players have theirs
+#   E2E_ARCH=win32 scripts/e2e.sh build/mingw-release-32  # the 32-bit build in a 32-bit prefix
+#   E2E_CLIENT_BUILD=build/mingw-release-32 scripts/e2e.sh build/mingw-release -R RepeatRun
+#                                                     # beside the fake game client of another
+#                                                     # build: a 32-bit one, as the game is
+#   E2E_DESKTOP=own scripts/e2e.sh BUILD_DIR -R Tray  # no virtual desktop: a window manager
+#                                                     # (openbox) and a tray (trayer) of the
+#                                                     # display's own, as a player's desktop has
 # Screenshots end up as PNG files in BUILD_DIR/e2e-artifacts; those of a run at another DPI
 # than 96 carry it in their names (settings-layout-144dpi.png), those of a run in an untouched
-# prefix "-untouched" after that (settings-layout-144dpi-untouched.png).
+# prefix "-untouched" after that (settings-layout-144dpi-untouched.png), those on a desktop of
+# its own "-own-desktop".
 set -uo pipefail
 
 if [[ $# -lt 1 || ! -d $1 ]]; then
-  echo "usage: [E2E_DPI=N] $0 BUILD_DIR [ctest arguments...]" >&2
+  echo "usage: [E2E_DPI=N] [E2E_PREFIX=untouched] [E2E_ARCH=win32] [E2E_CLIENT_BUILD=DIR]" \
+    "[E2E_DESKTOP=own] $0 BUILD_DIR [ctest arguments...]" >&2
   exit 2
 fi
 build=$(cd "$1" && pwd)
@@ -29,6 +38,35 @@ if [[ $E2E_PREFIX != prepared && $E2E_PREFIX != untouched ]]; then
   echo "e2e: E2E_PREFIX must be 'prepared' or 'untouched', not '$E2E_PREFIX'" >&2
   exit 2
 fi
+E2E_ARCH=${E2E_ARCH:-win64}
+if [[ $E2E_ARCH != win64 && $E2E_ARCH != win32 ]]; then
+  echo "e2e: E2E_ARCH must be 'win64' or 'win32', not '$E2E_ARCH'" >&2
+  exit 2
+fi
+# The tests read E2E_DESKTOP too, to name their pictures, and E2E_DESKTOP_TRAY to find the tray.
+export E2E_DESKTOP=${E2E_DESKTOP:-virtual}
+if [[ $E2E_DESKTOP != virtual && $E2E_DESKTOP != own ]]; then
+  echo "e2e: E2E_DESKTOP must be 'virtual' or 'own', not '$E2E_DESKTOP'" >&2
+  exit 2
+fi
+if [[ $E2E_DESKTOP == own && $E2E_PREFIX == untouched ]]; then
+  echo "e2e: an untouched prefix has no virtual desktop already; E2E_DESKTOP=own is for a" \
+    "prepared one" >&2
+  exit 2
+fi
+# The tests start the fake game client that E2E_FAKE_GAME_CLIENT names, when it is set.
+unset E2E_FAKE_GAME_CLIENT
+client_kind=""
+if [[ -n ${E2E_CLIENT_BUILD:-} ]]; then
+  export E2E_FAKE_GAME_CLIENT
+  E2E_FAKE_GAME_CLIENT=$(cd "$E2E_CLIENT_BUILD" && pwd)/tests/e2e/fake_game_client.exe || exit 2
+  if [[ ! -f $E2E_FAKE_GAME_CLIENT ]]; then
+    echo "e2e: no fake game client in $E2E_CLIENT_BUILD (build it first)" >&2
+    exit 2
+  fi
+  client_kind=" beside the fake client of $E2E_CLIENT_BUILD"
+fi
+
 prefix="$build/wine-prefix"
 suffix=""
 if ((E2E_DPI != 96)); then
@@ -39,6 +77,17 @@ if [[ $E2E_PREFIX == untouched ]]; then
   prefix+="-untouched"
   suffix+="-untouched"
 fi
+if [[ $E2E_DESKTOP == own ]]; then
+  prefix+="-own-desktop"
+  suffix+="-own-desktop"
+fi
+# Wine makes a prefix of the kind WINEARCH names, and then runs it as it was made.
+if [[ $E2E_ARCH == win32 ]]; then
+  prefix+="-win32"
+  export WINEARCH=win32
+else
+  unset WINEARCH
+fi
 
 # shellcheck source=scripts/wine-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh"
@@ -46,13 +95,18 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh"
 trap wine_session_stop EXIT
 started=$(date +%s)
 
-prepare_prefix=wine_prefix_ready
-[[ $E2E_PREFIX == untouched ]] && prepare_prefix=wine_prefix_untouched
-"$prepare_prefix" "$prefix" "$E2E_DPI" || {
+if [[ $E2E_PREFIX == untouched ]]; then
+  wine_prefix_untouched "$prefix" "$E2E_DPI"
+else
+  wine_prefix_ready "$prefix" "$E2E_DPI" "$E2E_DESKTOP"
+fi || {
   echo "e2e: cannot prepare the Wine prefix" >&2
   exit 1
 }
 xvfb_start || exit 1
+if [[ $E2E_DESKTOP == own ]]; then
+  desktop_start || exit 1
+fi
 wine_session_start || exit 1
 
 mkdir -p "$artifacts"
@@ -62,12 +116,12 @@ shopt -s nullglob
 if [[ $# -eq 0 ]]; then
   for picture in "$artifacts"/*.bmp "$artifacts"/*.png; do
     picture_suffix=""
-    [[ $picture =~ (-[0-9]+dpi)?(-untouched)?\.[a-z]+$ ]] &&
-      picture_suffix=${BASH_REMATCH[1]}${BASH_REMATCH[2]}
+    [[ $picture =~ (-[0-9]+dpi)?(-untouched)?(-own-desktop)?\.[a-z]+$ ]] &&
+      picture_suffix=${BASH_REMATCH[1]}${BASH_REMATCH[2]}${BASH_REMATCH[3]}
     [[ $picture_suffix == "$suffix" ]] && rm -f "$picture"
   done
 fi
-log="$artifacts/ctest$suffix.log"
+log="$artifacts/ctest$suffix${E2E_CLIENT_BUILD:+-other-client}.log"
 # Serial: every test uses the one shared desktop.
 ctest --test-dir "$build/tests/e2e" --output-on-failure -j1 "$@" | tee "$log"
 status=${PIPESTATUS[0]}
@@ -77,6 +131,7 @@ for bmp in "$artifacts"/*.bmp; do
 done
 
 summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -1)
-echo "e2e: ${summary:-no test result} at $E2E_DPI DPI in the $E2E_PREFIX prefix" \
+echo "e2e: ${summary:-no test result} at $E2E_DPI DPI in the $E2E_PREFIX $E2E_ARCH prefix" \
+  "on the $E2E_DESKTOP desktop$client_kind" \
   "(exit $status, $(($(date +%s) - started)) s, artifacts in $artifacts)"
 exit "$status"

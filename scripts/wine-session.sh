@@ -1,13 +1,21 @@
 # Wine + Xvfb session for running the Windows build on Linux.
 # Source this file, then:
-#   wine_prefix_ready DIR [DPI]  # create or reuse a prepared prefix, export WINEPREFIX; a DPI
-#                                # other than 96 gives its screen that DPI (one DPI per prefix)
+#   wine_prefix_ready DIR [DPI [DESKTOP]]  # create or reuse a prepared prefix, export
+#                                # WINEPREFIX; a DPI other than 96 gives its screen that DPI (one
+#                                # DPI per prefix); DESKTOP "virtual" (the default) puts every
+#                                # window on Wine's virtual desktop, "own" leaves them to the
+#                                # display's window manager and tray
 #   wine_prefix_untouched DIR [DPI]  # a new prefix as wineboot makes it, as a player has one:
 #                                # no fonts mapped, theme on, no virtual desktop; only a DPI other
 #                                # than 96 is set, as winecfg would
 #   xvfb_start                   # headless X server on a free display, export DISPLAY
+#   desktop_start                # a window manager and a tray of its own on that display, as a
+#                                # player's Linux desktop has; export E2E_DESKTOP_TRAY, the tray's
+#                                # place on the screen (left,top,width,height)
 #   wine_session_start           # keep one wineserver alive so each wine start is fast
-#   wine_session_stop            # stop wineserver and Xvfb (safe to call twice, use it in a trap)
+#   wine_session_stop            # stop wineserver, the desktop and Xvfb (safe to call twice, use
+#                                # it in a trap)
+# WINEARCH=win32 before a prefix is made makes it a 32-bit one, which runs 32-bit programs only.
 # shellcheck shell=bash
 
 # A UTF-8 locale keeps Turkish command lines intact; Wine's debug chatter only hides real output.
@@ -20,12 +28,13 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;shutdown.exe=n"
 
 WINE_SESSION_XVFB_PID=""
+WINE_SESSION_DESKTOP_PIDS=()
 
 # Bump when the prepared contents change, so old prefixes are rebuilt instead of reused.
 WINE_PREFIX_STAMP_VERSION="2"
 
 wine_prefix_ready() {
-  local dir=${1:-} dpi=${2:-96}
+  local dir=${1:-} dpi=${2:-96} desktop=${3:-virtual}
   if [[ -z $dir ]]; then
     echo "wine_prefix_ready: prefix directory required" >&2
     return 2
@@ -35,18 +44,23 @@ wine_prefix_ready() {
   WINEPREFIX=$(cd "$dir" && pwd)
   local stamp="$WINEPREFIX/.morvek-prefix-ready" expected=$WINE_PREFIX_STAMP_VERSION
   ((dpi == 96)) || expected+=" dpi=$dpi"
+  [[ $desktop == virtual ]] || expected+=" desktop=$desktop"
+  [[ ${WINEARCH:-win64} == win64 ]] || expected+=" arch=$WINEARCH"
   if [[ -f $stamp && $(<"$stamp") == "$expected" ]]; then
     return 0
   fi
 
   wineboot -i >/dev/null 2>&1 || return 1
   # One virtual desktop: every process shares it, so a driver sees the program's windows, and
-  # Wine draws frames and captions itself without a window manager.
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1 &&
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f \
-      >/dev/null 2>&1 &&
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Verdana /t REG_SZ /d 'DejaVu Sans' /f \
-      >/dev/null 2>&1 &&
+  # Wine draws frames and captions itself without a window manager. On a desktop of its own the
+  # display's window manager frames them and its tray takes the icons.
+  if [[ $desktop == virtual ]]; then
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1 &&
+      wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1024x768 /f \
+        >/dev/null 2>&1 || return 1
+  fi
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Verdana /t REG_SZ /d 'DejaVu Sans' /f \
+    >/dev/null 2>&1 &&
     # Wine's built-in theme draws button captions in its own font, whatever font the control
     # was given (Windows' themes use the control's); unthemed, the designed fonts show.
     wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive \
@@ -106,6 +120,29 @@ xvfb_start() {
   export DISPLAY=":$display"
 }
 
+desktop_start() {
+  if [[ -z ${DISPLAY:-} ]]; then
+    echo "desktop_start: call xvfb_start first" >&2
+    return 2
+  fi
+  openbox >/dev/null 2>&1 &
+  WINE_SESSION_DESKTOP_PIDS+=($!)
+  # A strip of fixed width at the bottom right, as a panel's tray has: icons keep their place
+  # while others come and go.
+  trayer --edge bottom --align right --widthtype pixel --width 160 --height 24 \
+    >/dev/null 2>&1 &
+  WINE_SESSION_DESKTOP_PIDS+=($!)
+  local tray
+  tray=$(timeout 10 xdotool search --sync --onlyvisible --class trayer | head -1)
+  if [[ -z $tray ]]; then
+    echo "desktop_start: the tray did not appear" >&2
+    return 1
+  fi
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$tray")"
+  export E2E_DESKTOP_TRAY="$X,$Y,$WIDTH,$HEIGHT"
+}
+
 wine_session_start() {
   if [[ -z $WINEPREFIX ]]; then
     echo "wine_session_start: call wine_prefix_ready first" >&2
@@ -124,6 +161,12 @@ wine_session_stop() {
     wineserver -k 2>/dev/null
     wineserver -w 2>/dev/null
   fi
+  local pid
+  for pid in "${WINE_SESSION_DESKTOP_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  WINE_SESSION_DESKTOP_PIDS=()
   if [[ -n $WINE_SESSION_XVFB_PID ]]; then
     kill "$WINE_SESSION_XVFB_PID" 2>/dev/null
     wait "$WINE_SESSION_XVFB_PID" 2>/dev/null

@@ -1,5 +1,6 @@
 // The program's tray presence: the icon from start to end, minimising to it, its click and its
-// menu, and the notice shown at Start. Clicks are real mouse input on the taskbar's tray area.
+// menu, and the notice shown at Start. Clicks are real mouse input on the tray: Wine's taskbar on
+// its virtual desktop, or the display's own tray (scripts/e2e.sh with E2E_DESKTOP=own).
 
 #include <gtest/gtest.h>
 
@@ -136,13 +137,17 @@ TEST_F(Tray, MinimisingLeavesOnlyTheIconAndItsClickBringsTheWindowBack) {
 
   Minimise(program.window());
   EXPECT_TRUE(InTheTray(program.window()));
-  EXPECT_TRUE(WaitUntil([&] { return VisibleTaskbarButtons() == buttons - 1; }))
-      << "the taskbar still shows the window";
+  if (OnWinesTaskbar()) {
+    EXPECT_TRUE(WaitUntil([&] { return VisibleTaskbarButtons() == buttons - 1; }))
+        << "the taskbar still shows the window";
+  }
   EXPECT_EQ(FindInTaskbar(icon_).size(), icons_before_.size() + 1) << "the icon went too";
 
   ClickAt(*icon);
   EXPECT_TRUE(BackOnScreen(program.window())) << "a click on the icon did not restore";
-  EXPECT_TRUE(WaitUntil([&] { return VisibleTaskbarButtons() == buttons; }));
+  if (OnWinesTaskbar()) {
+    EXPECT_TRUE(WaitUntil([&] { return VisibleTaskbarButtons() == buttons; }));
+  }
 }
 
 TEST_F(Tray, MenuHasShowHideASeparatorAndClose) {
@@ -186,7 +191,9 @@ TEST_F(Tray, ShowRestoresAndBringsForwardHideSendsBack) {
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(Pick(menu, kHide));
   EXPECT_TRUE(InTheTray(program.window())) << "Gizle did not send the window to the tray";
-  EXPECT_TRUE(WaitUntil([&] { return VisibleTaskbarButtons() == buttons - 1; }));
+  if (OnWinesTaskbar()) {
+    EXPECT_TRUE(WaitUntil([&] { return VisibleTaskbarButtons() == buttons - 1; }));
+  }
   EXPECT_TRUE(program.IsRunning());
 }
 

@@ -40,6 +40,8 @@ std::string PictureName(std::string_view stem, std::string_view extension) {
   if (dpi != USER_DEFAULT_SCREEN_DPI) name += "-" + std::to_string(dpi) + "dpi";
   const char* prefix = std::getenv("E2E_PREFIX");
   if (prefix != nullptr && std::string_view(prefix) == "untouched") name += "-untouched";
+  const char* desktop = std::getenv("E2E_DESKTOP");
+  if (desktop != nullptr && std::string_view(desktop) == "own") name += "-own-desktop";
   return name + std::string(extension);
 }
 

@@ -22,8 +22,9 @@ Bounds AtExpectedDpi(const Bounds& design);
 Size AtExpectedDpi(const Size& design);
 
 // "settings-layout.bmp" at 96 DPI, "settings-layout-144dpi.bmp" at 144, with "-untouched" after
-// that in a prefix as wineboot makes it (E2E_PREFIX=untouched): one run's pictures do not
-// overwrite another's.
+// that in a prefix as wineboot makes it (E2E_PREFIX=untouched), "-own-desktop" on a desktop with
+// a window manager and tray of its own (E2E_DESKTOP=own): one run's pictures do not overwrite
+// another's.
 std::string PictureName(std::string_view stem, std::string_view extension = ".bmp");
 
 }  // namespace e2e

@@ -1,7 +1,9 @@
 #include "notification_area.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include "controls.h"
@@ -89,13 +91,40 @@ double MatchAt(const ScreenPixels& screen, const IconPicture& icon, int left, in
   return opaque == 0 ? 0.0 : static_cast<double>(matching) / opaque;
 }
 
+std::optional<Bounds> DesktopsOwnTray() {
+  const char* text = std::getenv("E2E_DESKTOP_TRAY");
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  Bounds tray;
+  char end = '\0';
+  if (std::sscanf(text, "%d,%d,%d,%d%c", &tray.left, &tray.top, &tray.width, &tray.height, &end) !=
+      4) {
+    throw std::runtime_error("E2E_DESKTOP_TRAY is not left,top,width,height: " + std::string(text));
+  }
+  return tray;
+}
+
+// Where the icons are drawn; none while Wine shows no taskbar.
+std::optional<Bounds> TrayArea() {
+  if (const auto own = DesktopsOwnTray()) return own;
+  // Wine's explorer shows its taskbar only once there is something to show in it.
+  HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
+  if (!taskbar || !IsVisible(taskbar)) return std::nullopt;
+  // Right of the buttons, which may show window icons of their own.
+  Bounds area = ScreenBounds(taskbar);
+  int buttons_end = area.left;
+  for (HWND child : Children(taskbar)) {
+    if (!IsVisible(child)) continue;
+    const Bounds button = ScreenBounds(child);
+    buttons_end = std::max(buttons_end, button.left + button.width);
+  }
+  area.width -= buttons_end - area.left;
+  area.left = buttons_end;
+  return area;
+}
+
 }  // namespace
 
-HWND Taskbar() {
-  HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
-  if (!taskbar) throw std::runtime_error("no taskbar on this desktop");
-  return taskbar;
-}
+bool OnWinesTaskbar() { return !DesktopsOwnTray(); }
 
 int VisibleTaskbarButtons() {
   HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
@@ -125,20 +154,9 @@ IconPicture SmallIconOf(const std::wstring& exe) {
 }
 
 std::vector<POINT> FindInTaskbar(const IconPicture& icon) {
-  // Wine's explorer shows its taskbar only once there is something to show in it.
-  HWND taskbar = FindWindowW(L"Shell_TrayWnd", nullptr);
-  if (!taskbar || !IsVisible(taskbar)) return {};
-  // Right of the buttons, which may show window icons of their own.
-  Bounds area = ScreenBounds(taskbar);
-  int buttons_end = area.left;
-  for (HWND child : Children(taskbar)) {
-    if (!IsVisible(child)) continue;
-    const Bounds button = ScreenBounds(child);
-    buttons_end = std::max(buttons_end, button.left + button.width);
-  }
-  area.width -= buttons_end - area.left;
-  area.left = buttons_end;
-  if (area.width < icon.width || area.height < icon.height) return {};
+  const auto tray = TrayArea();
+  if (!tray || tray->width < icon.width || tray->height < icon.height) return {};
+  const Bounds area = *tray;
   const ScreenPixels screen = CaptureScreenArea(area);
   struct Hit {
     double share;
@@ -174,7 +192,9 @@ std::vector<POINT> FindInTaskbar(const IconPicture& icon) {
 }
 
 void SaveTaskbarShot(const std::wstring& bmp_path) {
-  SaveBmp(CaptureScreenArea(ScreenBounds(Taskbar())), bmp_path);
+  const auto tray = TrayArea();
+  if (!tray) throw std::runtime_error("no tray on this desktop");
+  SaveBmp(CaptureScreenArea(*tray), bmp_path);
 }
 
 }  // namespace e2e

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "text.h"
 
 namespace e2e {
@@ -21,7 +23,13 @@ std::wstring WindowsPath(std::string_view path) {
 
 std::wstring ProgramExe() { return WindowsPath(E2E_PROGRAM_EXE); }
 
-std::wstring FakeGameClientExe() { return WindowsPath(E2E_FAKE_GAME_CLIENT_EXE); }
+std::wstring FakeGameClientExe() {
+  // Another build's client: the game is a 32-bit program beside a 64-bit one of ours.
+  if (const char* other = std::getenv("E2E_FAKE_GAME_CLIENT"); other != nullptr && *other != '\0') {
+    return WindowsPath(other);
+  }
+  return WindowsPath(E2E_FAKE_GAME_CLIENT_EXE);
+}
 
 std::wstring ShutdownStubExe() { return WindowsPath(E2E_SHUTDOWN_STUB_EXE); }
 

@@ -7,6 +7,8 @@
 namespace e2e {
 
 std::wstring ProgramExe();
+// This build's, or the one E2E_FAKE_GAME_CLIENT names (a host path), as scripts/e2e.sh sets it
+// for E2E_CLIENT_BUILD.
 std::wstring FakeGameClientExe();
 std::wstring ShutdownStubExe();
 // False when this build has no program target yet; its tests are skipped then.
