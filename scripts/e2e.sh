@@ -55,7 +55,7 @@ if [[ $E2E_DESKTOP == own && $E2E_PREFIX == untouched ]]; then
   exit 2
 fi
 # The tests start the fake game client that E2E_FAKE_GAME_CLIENT names, when it is set.
-unset E2E_FAKE_GAME_CLIENT
+unset E2E_FAKE_GAME_CLIENT E2E_FAKE_GAME_CLIENT_BITS
 client_kind=""
 if [[ -n ${E2E_CLIENT_BUILD:-} ]]; then
   export E2E_FAKE_GAME_CLIENT
@@ -64,7 +64,11 @@ if [[ -n ${E2E_CLIENT_BUILD:-} ]]; then
     echo "e2e: no fake game client in $E2E_CLIENT_BUILD (build it first)" >&2
     exit 2
   fi
-  client_kind=" beside the fake client of $E2E_CLIENT_BUILD"
+  # The test FakeClient.RunsAsTheKindOfProgramTheRunAsksFor checks that it runs as built.
+  export E2E_FAKE_GAME_CLIENT_BITS=64
+  x86_64-w64-mingw32-objdump -f "$E2E_FAKE_GAME_CLIENT" | grep -q 'file format pei-i386' &&
+    E2E_FAKE_GAME_CLIENT_BITS=32
+  client_kind=" beside the $E2E_FAKE_GAME_CLIENT_BITS-bit fake client of $E2E_CLIENT_BUILD"
 fi
 
 prefix="$build/wine-prefix"

@@ -8,10 +8,26 @@ require_display() {
   fi
 }
 
-# Cross-builds the given targets of the release build, installing the tools first if needed.
+# The kind of the Wine prefix the program will start in: a 32-bit prefix runs 32-bit programs
+# only. Wine writes it at the top of the prefix's system.reg ("#arch=win32" or "#arch=win64"); a
+# prefix not made yet is made by the first start as Wine makes it, of the kind WINEARCH names,
+# 64-bit without it.
+wine_prefix_arch() {
+  local registry=${WINEPREFIX:-$HOME/.wine}/system.reg arch=""
+  if [[ -f $registry ]]; then
+    arch=$(grep -m1 -o '^#arch=win[0-9]*' "$registry" | cut -d= -f2)
+  fi
+  echo "${arch:-${WINEARCH:-win64}}"
+}
+
+# Cross-builds the given targets of the build the prefix can run, installing the tools first if
+# needed, and sets WINDOWS_BUILD_DIR to that build's folder.
 build_windows_targets() {
+  local preset=mingw-release
+  [[ $(wine_prefix_arch) == win32 ]] && preset=mingw-release-32
   scripts/install-deps.sh build windows
-  cmake --preset mingw-release >/dev/null
-  cmake --build --preset mingw-release --target "$@"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --target "$@"
+  WINDOWS_BUILD_DIR=build/$preset
   export LANG=${LANG:-C.UTF-8} WINEDEBUG=${WINEDEBUG:--all}
 }

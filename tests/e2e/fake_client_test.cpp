@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "fake_client.h"
 #include "monotonic_clock.h"
@@ -33,6 +38,28 @@ TEST(FakeClient, IsATopLevelWindowWithItsClassAndTitle) {
             (std::vector<std::string>{"", "B", "Şahin İğdır"}));
   EXPECT_EQ(FindTopWindows({.window_class = "Other"}), std::vector<HWND>{look_alike.window()});
   EXPECT_EQ(FindTopWindows({.title = "Şahin İğdır"}), std::vector<HWND>{turkish.window()});
+}
+
+// scripts/e2e.sh with E2E_CLIENT_BUILD names the kind of that build's client; a client of the
+// driver's own kind in its place would leave the messages between the two kinds untested.
+TEST(FakeClient, RunsAsTheKindOfProgramTheRunAsksFor) {
+  const char* bits = std::getenv("E2E_FAKE_GAME_CLIENT_BITS");
+  if (bits == nullptr) GTEST_SKIP() << "this run uses its own build's client";
+  BOOL driver_on_wow64 = FALSE;
+  ASSERT_TRUE(IsWow64Process(GetCurrentProcess(), &driver_on_wow64));
+  if (sizeof(void*) != 8 && !driver_on_wow64) GTEST_SKIP() << "a 32-bit system runs one kind";
+
+  const FakeClient client("Tür");
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(client.window(), &process_id);
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id);
+  ASSERT_NE(process, nullptr);
+  BOOL client_on_wow64 = FALSE;
+  const BOOL asked = IsWow64Process(process, &client_on_wow64);
+  CloseHandle(process);
+  ASSERT_TRUE(asked);
+  // On a 64-bit system a 32-bit program, and only that, runs on WOW64.
+  EXPECT_EQ(client_on_wow64 != FALSE, std::string_view(bits) == "32") << "asked for " << bits;
 }
 
 TEST(FakeClient, LogsPostedKeyDownsExactlyAndInOrder) {

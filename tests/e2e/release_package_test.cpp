@@ -1,8 +1,8 @@
 // The program as shipped: the .exe unpacked from the release zip starts from its own folder,
 // and its version resource and its window's version label agree with the package's version.
 // scripts/package-test.sh unpacks the zip and runs these with E2E_PACKAGE_DIR (the unpacked
-// folder) and E2E_PACKAGE_VERSION (the version in the zip's name); without them they are
-// skipped.
+// folder), E2E_PACKAGE_EXE (the program's file name there, one for each kind) and
+// E2E_PACKAGE_VERSION (the version in the zip's name); without them they are skipped.
 
 #include <gtest/gtest.h>
 
@@ -53,11 +53,12 @@ class ReleasePackage : public testing::Test {
  protected:
   void SetUp() override {
     const auto directory = Environment(L"E2E_PACKAGE_DIR");
+    const auto exe = Environment(L"E2E_PACKAGE_EXE");
     const auto version = Environment(L"E2E_PACKAGE_VERSION");
-    if (!directory || !version) {
+    if (!directory || !exe || !version) {
       GTEST_SKIP() << "no unpacked package: run scripts/package-test.sh";
     }
-    exe_ = *directory + L"\\MorvekYandor.exe";
+    exe_ = *directory + L"\\" + *exe;
     version_text_ = Utf8(*version);
     const auto parsed = ParseVersion(version_text_);
     ASSERT_TRUE(parsed) << "not a package version: " << version_text_;

@@ -17,9 +17,10 @@ namespace {
 constexpr NTSTATUS kInfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004);
 constexpr ULONG kSystemHandleInformation = 16;
 
-// Where a 64-bit PEB keeps the address of the process's GDI handle table, and the table's
-// layout (GDI_HANDLE_ENTRY, 0x10000 of them); an entry in use has a non-zero type.
-constexpr std::size_t kPebGdiSharedHandleTable = 0xF8;
+// Where the PEB of a process of this one's kind keeps the address of its GDI handle table (the
+// 32-bit PEB is laid out in 4-byte pointers), and the table's layout, the same in both kinds
+// (GDI_HANDLE_ENTRY, 0x10000 of them); an entry in use has a non-zero type.
+constexpr std::size_t kPebGdiSharedHandleTable = sizeof(void*) == 8 ? 0xF8 : 0x94;
 constexpr std::size_t kGdiHandleCount = 0x10000;
 struct GdiHandleEntry {
   std::uint64_t object;
@@ -74,7 +75,7 @@ long GdiTableEntries(HANDLE process) {
   if (!query || query(process, ProcessBasicInformation, &basic, sizeof basic, &length) != 0) {
     throw std::runtime_error("cannot find the process's PEB");
   }
-  std::uint64_t table = 0;
+  std::uintptr_t table = 0;
   SIZE_T read = 0;
   if (!ReadProcessMemory(process,
                          static_cast<const char*>(static_cast<void*>(basic.PebBaseAddress)) +
