@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AwakeCase{"ShutDownLater", &app::TYandor::RadioButton5, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(RunTest, AnIdleProgramDoesNotKeepTheSystemAwake) {
+class RunEndTest : public RunTest {};
+
+TEST_F(RunEndTest, AnIdleProgramDoesNotKeepTheSystemAwake) {
   app::TYandor& f = StartRun(100, 30);
   f.Button1.Click();
   f.RadioButton5.UserClicked();

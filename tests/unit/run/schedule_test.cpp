@@ -110,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookupHiccupTest,
                                            LookupHiccupCase{"Wait1000Held1500", 1000, 1500}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(RunTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThere) {
+class ScheduleTest : public RunTest {};
+
+TEST_F(ScheduleTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThere) {
   fakes::FakeTimers late{desktop, 0, 300};  // each wake-up 0.3 ms after its moment
   StartRunOn(late, 10, 9999999);
   late.AdvanceMs(95);
@@ -123,7 +125,7 @@ TEST_F(RunTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThere) {
       << "100 keys a wait apart from the restart, each 0.3 ms late, not later and later";
 }
 
-TEST_F(RunTest, WakingFromSleepAfterTheRunEndedSendsNothingAndStartsNothing) {
+TEST_F(ScheduleTest, WakingFromSleepAfterTheRunEndedSendsNothingAndStartsNothing) {
   app::TYandor& f = StartRun(100, 3);
   timers.AdvanceMs(300);
   ASSERT_FALSE(Running());
@@ -134,7 +136,7 @@ TEST_F(RunTest, WakingFromSleepAfterTheRunEndedSendsNothingAndStartsNothing) {
   EXPECT_EQ(f.Button1.text(), run::kStartCaption);
 }
 
-TEST_F(RunTest, WakingFromSleepWhileTheDelayedShutdownWaitsSendsNoKey) {
+TEST_F(ScheduleTest, WakingFromSleepWhileTheDelayedShutdownWaitsSendsNoKey) {
   app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton5);
   timers.AdvanceMs(300);
   ASSERT_TRUE(Running());

@@ -13,7 +13,9 @@ namespace {
 
 using Place = fakes::FakeShell::Place;
 
-TEST_F(RunTest, AStallSendsOneKeyAndTheScheduleStartsAgainFromThere) {
+class UnattendedRunTest : public RunTest {};
+
+TEST_F(UnattendedRunTest, AStallSendsOneKeyAndTheScheduleStartsAgainFromThere) {
   StartRun(1000, 100);
   timers.AdvanceMs(1000);
   ASSERT_EQ(PostedKeys().size(), 1u);
@@ -28,7 +30,7 @@ TEST_F(RunTest, AStallSendsOneKeyAndTheScheduleStartsAgainFromThere) {
   EXPECT_EQ(form().Label13.text(), u"Tekrar Sayısı: 9/100") << "every key sent still counts";
 }
 
-TEST_F(RunTest, AShortDelayIsCaughtUpWithoutMovingTheSchedule) {
+TEST_F(UnattendedRunTest, AShortDelayIsCaughtUpWithoutMovingTheSchedule) {
   StartRun(100, 100);
   timers.StallMs(130);  // late by less than a wait: the timer's own lateness
   ASSERT_EQ(PostedKeys().size(), 1u);
@@ -38,7 +40,7 @@ TEST_F(RunTest, AShortDelayIsCaughtUpWithoutMovingTheSchedule) {
   EXPECT_EQ(PostedKeys().size(), 2u) << "the second key is still due 200 ms after Start";
 }
 
-TEST_F(RunTest, WakingFromSleepSendsTheKeyDueAndStartsTheScheduleAgain) {
+TEST_F(UnattendedRunTest, WakingFromSleepSendsTheKeyDueAndStartsTheScheduleAgain) {
   StartRun(1000, 100);
   desktop.now_us += 3'600'000'000LL;  // an hour asleep; the window timer has not fired yet
   form().SystemResumed();
@@ -49,7 +51,7 @@ TEST_F(RunTest, WakingFromSleepSendsTheKeyDueAndStartsTheScheduleAgain) {
   EXPECT_EQ(PostedKeys().size(), 2u);
 }
 
-TEST_F(RunTest, WakingBeforeTheNextKeyChangesNothing) {
+TEST_F(UnattendedRunTest, WakingBeforeTheNextKeyChangesNothing) {
   StartRun(1000, 100);
   timers.AdvanceMs(400);
   form().SystemResumed();
@@ -162,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Schedules, ShutdownScheduleTest,
                                                   true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(RunTest, AShutdownProgramThatCannotStartIsReported) {
+TEST_F(UnattendedRunTest, AShutdownProgramThatCannotStartIsReported) {
   desktop.shutdown_starts = false;
   app::TYandor& f = StartRun(10, 1, &app::TYandor::RadioButton3);
   timers.AdvanceMs(10);
@@ -172,7 +174,7 @@ TEST_F(RunTest, AShutdownProgramThatCannotStartIsReported) {
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
 }
 
-TEST_F(RunTest, ADelayedShutdownThatCannotStartIsReported) {
+TEST_F(UnattendedRunTest, ADelayedShutdownThatCannotStartIsReported) {
   desktop.shutdown_starts = false;
   app::TYandor& f = StartRun(500, 9999999, &app::TYandor::RadioButton5);
   timers.AdvanceMs(60000);
@@ -180,7 +182,7 @@ TEST_F(RunTest, ADelayedShutdownThatCannotStartIsReported) {
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
 }
 
-TEST_F(RunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
+TEST_F(UnattendedRunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
   OpenClient(u"A");
   app::TYandor& f = Create();
   Choose(u"SOL");
@@ -226,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Minutes, DelayedShutdownTest,
                                            MinutesCase{"TenMinutesInHex", u"$A", 600000}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(RunTest, StopAfterTheCountCancelsTheDelayedShutdown) {
+TEST_F(UnattendedRunTest, StopAfterTheCountCancelsTheDelayedShutdown) {
   app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton5);
   timers.AdvanceMs(300);
   ASSERT_TRUE(Running()) << "only the delayed shutdown is left";
@@ -236,7 +238,7 @@ TEST_F(RunTest, StopAfterTheCountCancelsTheDelayedShutdown) {
   EXPECT_FALSE(f.Timer4.running());
 }
 
-TEST_F(RunTest, ClosingAGameThatIsGoneSaysSo) {
+TEST_F(UnattendedRunTest, ClosingAGameThatIsGoneSaysSo) {
   app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton4);
   timers.AdvanceMs(200);
   desktop.Close(game);
@@ -245,7 +247,7 @@ TEST_F(RunTest, ClosingAGameThatIsGoneSaysSo) {
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : A isimli pencere bulunamadı, oyun kapatılamadı.");
 }
 
-TEST_F(RunTest, TheTrayTipTellsHowFarTheRunIsWheneverThePointerComesToTheIcon) {
+TEST_F(UnattendedRunTest, TheTrayTipTellsHowFarTheRunIsWheneverThePointerComesToTheIcon) {
   app::TYandor& f = StartRun(100, 30);
   ASSERT_FALSE(shell.tips.empty());
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/30");
@@ -263,7 +265,7 @@ TEST_F(RunTest, TheTrayTipTellsHowFarTheRunIsWheneverThePointerComesToTheIcon) {
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor");
 }
 
-TEST_F(RunTest, TheTrayTipIsCutToWhatTheTrayShowsNeverInsideACharacter) {
+TEST_F(UnattendedRunTest, TheTrayTipIsCutToWhatTheTrayShowsNeverInsideACharacter) {
   app::TYandor& f = Create();
   app::ShowTrayTip(f, std::u16string(126, u'a') + u"\U0001F600");
   EXPECT_EQ(shell.tips.back(), std::u16string(126, u'a'));
@@ -279,7 +281,8 @@ struct TextChanges : forms::ControlPeer {
   int count = 0;
 };
 
-TEST_F(RunTest, AtTheShortestWaitTheCounterIsShownAsOftenAsTheBarMovesAndExactlyAtTheEnd) {
+TEST_F(UnattendedRunTest,
+       AtTheShortestWaitTheCounterIsShownAsOftenAsTheBarMovesAndExactlyAtTheEnd) {
   app::TYandor& f = StartRun(1, 1500);
   TextChanges changes;
   f.Label13.BindPeer(&changes);
@@ -295,7 +298,7 @@ TEST_F(RunTest, AtTheShortestWaitTheCounterIsShownAsOftenAsTheBarMovesAndExactly
   EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 1500/1500") << "the end shows the whole count";
 }
 
-TEST_F(RunTest, InTheTrayTheCounterWaitsForTheWindowToComeBack) {
+TEST_F(UnattendedRunTest, InTheTrayTheCounterWaitsForTheWindowToComeBack) {
   app::TYandor& f = StartRun(100, 50);
   app::Gizle1Click(f);
   TextChanges changes;
@@ -306,7 +309,7 @@ TEST_F(RunTest, InTheTrayTheCounterWaitsForTheWindowToComeBack) {
   EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 11/50");
 }
 
-TEST_F(RunTest, ADayInTheTrayAtWait500) {
+TEST_F(UnattendedRunTest, ADayInTheTrayAtWait500) {
   constexpr std::int64_t kHourMs = 3'600'000;
   constexpr std::size_t kKeysAnHour = kHourMs / 500;
   fakes::FakeTimers coarse{desktop, 15625};  // Windows' timer tick
