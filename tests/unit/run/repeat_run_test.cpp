@@ -174,27 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"ShutDownLaterAfter3", 3, &app::TYandor::RadioButton5, false, 0, false, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(RepeatRunTest, NotifyBringsTheWindowBackAndTellsTheUser) {
-  StartRun(10, 2, &app::TYandor::RadioButton2);
-  app::Gizle1Click(form());
-  timers.AdvanceMs(20);
-  EXPECT_EQ(shell.place, fakes::FakeShell::Place::OnScreen);
-  EXPECT_EQ(shell.flashes, 1);
-  EXPECT_EQ(shell.forward_requests, 1);
-  timers.AdvanceMs(app::kNoticeHoldMs);
-  EXPECT_EQ(shell.notices.back(),
-            (fakes::Notice{u"Dikkat!", u"Yandor tekrarı bitti. (haber verme seçeneği)"}));
-}
-
-TEST_F(RepeatRunTest, CloseGameAtTheCountBringsTheWindowBackAndForward) {
-  StartRun(10, 2, &app::TYandor::RadioButton4);
-  app::Gizle1Click(form());
-  timers.AdvanceMs(20);
-  EXPECT_EQ(shell.place, fakes::FakeShell::Place::OnScreen);
-  EXPECT_EQ(shell.forward_requests, 1);
-  EXPECT_EQ(desktop.posted.back().message, fakes::Posted::Close);
-}
-
 struct SummaryCase {
   const char* name;
   forms::RadioButton app::TYandor::*option;

@@ -594,19 +594,59 @@ TEST_F(RunFailuresTest, ANewDelayedShutdownRunPromisesItsShutdownAgain) {
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılacak.");
 }
 
-TEST_F(RunFailuresTest, AShutdownThatCannotStartIsToldOnceAndInTheTipWhileItLasts) {
+struct CannotStartCase {
+  const char* name;
+  forms::RadioButton app::TYandor::*option;
+  int wait_ms;
+  int count;
+  bool in_the_tray;
+  std::int64_t failing_for_ms;  // after Start, the shutdown program never starting
+  int tries;                    // by then
+  std::size_t notices;          // "Dikkat!" by then
+  std::u16string_view tip_while_failing;
+  std::int64_t starts_within_ms;  // once the program can start again
+  std::u16string_view tip_after;
+  friend void PrintTo(const CannotStartCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ShutdownCannotStartTest : public RunFailuresTest,
+                                public ::testing::WithParamInterface<CannotStartCase> {};
+
+TEST_P(ShutdownCannotStartTest, IsToldOnceAndInTheTipUntilATryStartsIt) {
+  const CannotStartCase& c = GetParam();
   desktop.shutdown_starts = false;
-  app::TYandor& f = StartRun(10, 3, &app::TYandor::RadioButton3);
-  app::Gizle1Click(f);
-  timers.AdvanceMs(60000);
-  ASSERT_GE(desktop.shutdowns, 6);
-  EXPECT_EQ(NoticesTitled(u"Dikkat!"), 1u);
-  EXPECT_EQ(shell.notices.back().text.substr(0, 24), u"Bilgisayar kapatılamadı,");
-  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 3/3 - bilgisayar kapatılamadı");
+  app::TYandor& f = StartRun(c.wait_ms, c.count, c.option);
+  if (c.in_the_tray) app::Gizle1Click(f);
+  timers.AdvanceMs(c.failing_for_ms);
+  EXPECT_EQ(desktop.shutdowns, c.tries);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
+  ASSERT_EQ(NoticesTitled(u"Dikkat!"), c.notices);
+  if (c.notices > 0) {
+    EXPECT_EQ(shell.notices.back().text.substr(0, 24), u"Bilgisayar kapatılamadı,");
+  }
+  EXPECT_EQ(shell.tips.back(), c.tip_while_failing);
   desktop.shutdown_starts = true;
-  timers.AdvanceMs(10000);
+  timers.AdvanceMs(c.starts_within_ms);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
-  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 3/3");
+  EXPECT_EQ(shell.tips.back(), c.tip_after);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShutdownCannotStartTest,
+    ::testing::Values(
+        // Told on the line at once, its notice still waiting for the start notice's turn; the
+        // next try 10 s on, and the watch's look at it 250 ms later.
+        CannotStartCase{"AtTheCount", &app::TYandor::RadioButton3, 10, 1, false, 10, 1, 0,
+                        u"Morvek Yandor - SOL - 1/1 - bilgisayar kapatılamadı", 10000 + 250,
+                        u"Morvek Yandor - SOL - 1/1"},
+        // A try every 10 s for a minute, and one notice for all of them.
+        CannotStartCase{"TriedAgainInTheTray", &app::TYandor::RadioButton3, 10, 3, true, 60000, 6,
+                        1, u"Morvek Yandor - SOL - 3/3 - bilgisayar kapatılamadı", 10000,
+                        u"Morvek Yandor - SOL - 3/3"},
+        // After its minute, while the keys go on (120 of them by then), and a minute later.
+        CannotStartCase{"DelayedWhileKeysGo", &app::TYandor::RadioButton5, 500, 9999999, false,
+                        60000, 1, 1, u"Morvek Yandor - SOL - 121/9999999 - bilgisayar kapatılamadı",
+                        60000 + 250, u"Morvek Yandor - SOL - 241/9999999"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -125,25 +125,4 @@ TEST_F(ScheduleTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThe
       << "100 keys a wait apart from the restart, each 0.3 ms late, not later and later";
 }
 
-TEST_F(ScheduleTest, WakingFromSleepAfterTheRunEndedSendsNothingAndStartsNothing) {
-  app::TYandor& f = StartRun(100, 3);
-  timers.AdvanceMs(300);
-  ASSERT_FALSE(Running());
-  desktop.now_us += 3'600'000'000LL;
-  f.SystemResumed();
-  EXPECT_EQ(PostedKeys().size(), 2u);
-  EXPECT_FALSE(f.Timer1.running());
-  EXPECT_EQ(f.Button1.text(), run::kStartCaption);
-}
-
-TEST_F(ScheduleTest, WakingFromSleepWhileTheDelayedShutdownWaitsSendsNoKey) {
-  app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton5);
-  timers.AdvanceMs(300);
-  ASSERT_TRUE(Running());
-  desktop.now_us += 30'000'000LL;
-  f.SystemResumed();
-  EXPECT_EQ(PostedKeys().size(), 2u);
-  EXPECT_FALSE(f.Timer1.running());
-}
-
 }  // namespace

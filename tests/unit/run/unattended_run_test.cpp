@@ -40,25 +40,89 @@ TEST_F(UnattendedRunTest, AShortDelayIsCaughtUpWithoutMovingTheSchedule) {
   EXPECT_EQ(PostedKeys().size(), 2u) << "the second key is still due 200 ms after Start";
 }
 
-TEST_F(UnattendedRunTest, WakingFromSleepSendsTheKeyDueAndStartsTheScheduleAgain) {
-  StartRun(1000, 100);
-  desktop.now_us += 3'600'000'000LL;  // an hour asleep; the window timer has not fired yet
-  form().SystemResumed();
-  EXPECT_EQ(PostedKeys().size(), 1u);
-  timers.AdvanceMs(999);
-  EXPECT_EQ(PostedKeys().size(), 1u);
-  timers.AdvanceMs(1);
-  EXPECT_EQ(PostedKeys().size(), 2u);
+// Keys posted once the clock has moved on that much more.
+struct KeysBy {
+  std::int64_t after_ms;
+  std::size_t keys;
+};
+
+struct WakeCase {
+  const char* name;
+  forms::RadioButton app::TYandor::*option;
+  int wait_ms;
+  int count;
+  std::int64_t before_sleep_ms;  // after Start, with the timers running
+  std::int64_t asleep_us;        // the clock moves on, and no timer fires
+  bool running;                  // before the sleep, and still after it
+  std::size_t keys_at_wake;
+  bool key_due_after_wake;
+  std::vector<KeysBy> then;
+  friend void PrintTo(const WakeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WakeFromSleepTest : public RunTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(WakeFromSleepTest, SendsOnlyAKeyStillDueAndStartsTheScheduleAgainFromIt) {
+  const WakeCase& c = GetParam();
+  app::TYandor& f = StartRun(c.wait_ms, c.count, c.option);
+  timers.AdvanceMs(c.before_sleep_ms);
+  ASSERT_EQ(Running(), c.running);
+  desktop.now_us += c.asleep_us;
+  f.SystemResumed();
+  EXPECT_EQ(PostedKeys().size(), c.keys_at_wake);
+  EXPECT_EQ(f.Timer1.running(), c.key_due_after_wake);
+  EXPECT_EQ(Running(), c.running);
+  for (const KeysBy& by : c.then) {
+    timers.AdvanceMs(by.after_ms);
+    EXPECT_EQ(PostedKeys().size(), by.keys) << by.after_ms << " ms on";
+  }
 }
 
-TEST_F(UnattendedRunTest, WakingBeforeTheNextKeyChangesNothing) {
-  StartRun(1000, 100);
-  timers.AdvanceMs(400);
-  form().SystemResumed();
-  EXPECT_TRUE(PostedKeys().empty());
-  timers.AdvanceMs(600);
-  EXPECT_EQ(PostedKeys().size(), 1u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WakeFromSleepTest,
+    ::testing::Values(
+        // An hour asleep, the window timer not fired yet: the key due goes, the next a wait on.
+        WakeCase{"WhileKeysAreDue",
+                 &app::TYandor::RadioButton1,
+                 1000,
+                 100,
+                 0,
+                 3'600'000'000LL,
+                 true,
+                 1,
+                 true,
+                 {{999, 1}, {1, 2}}},
+        WakeCase{"BeforeTheNextKeyChangesNothing",
+                 &app::TYandor::RadioButton1,
+                 1000,
+                 100,
+                 400,
+                 0,
+                 true,
+                 0,
+                 true,
+                 {{600, 1}}},
+        WakeCase{"AfterTheRunEndedStartsNothing",
+                 &app::TYandor::RadioButton1,
+                 100,
+                 3,
+                 300,
+                 3'600'000'000LL,
+                 false,
+                 2,
+                 false,
+                 {}},
+        WakeCase{"WhileTheDelayedShutdownWaitsSendsNoKey",
+                 &app::TYandor::RadioButton5,
+                 100,
+                 3,
+                 300,
+                 30'000'000LL,
+                 true,
+                 2,
+                 false,
+                 {}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // When the shutdown program is started, by option: where a checkpoint stops the run, Stop is
 // pressed there.
@@ -163,24 +227,6 @@ INSTANTIATE_TEST_SUITE_P(Schedules, ShutdownScheduleTest,
                                                   360,
                                                   true}),
                          [](const auto& test) { return std::string(test.param.name); });
-
-TEST_F(UnattendedRunTest, AShutdownProgramThatCannotStartIsReported) {
-  desktop.shutdown_starts = false;
-  app::TYandor& f = StartRun(10, 1, &app::TYandor::RadioButton3);
-  timers.AdvanceMs(10);
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
-  desktop.shutdown_starts = true;
-  timers.AdvanceMs(10000 + f.ShutdownWatchTimer.interval_ms());
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
-}
-
-TEST_F(UnattendedRunTest, ADelayedShutdownThatCannotStartIsReported) {
-  desktop.shutdown_starts = false;
-  app::TYandor& f = StartRun(500, 9999999, &app::TYandor::RadioButton5);
-  timers.AdvanceMs(60000);
-  EXPECT_EQ(desktop.shutdowns, 1);
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
-}
 
 TEST_F(UnattendedRunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
   OpenClient(u"A");
