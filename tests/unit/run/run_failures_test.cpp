@@ -208,6 +208,38 @@ INSTANTIATE_TEST_SUITE_P(
                                           u"Morvek Yandor - SOL - 5/5 - tuş gönderilemedi"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+struct ListChangedCase {
+  const char* name;
+  bool another_chosen;  // else the list is only refreshed, with no row chosen
+  friend void PrintTo(const ListChangedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ListChangedAfterTheEndTest : public RunFailuresTest,
+                                   public ::testing::WithParamInterface<ListChangedCase> {};
+
+// The failure still waiting for its turn is the run's: a warning that joins it after the end
+// names the window the keys failed in, whatever the list shows by then.
+TEST_P(ListChangedAfterTheEndTest, TheWaitingFailureStillNamesTheRunsWindow) {
+  app::TYandor& f = StartRun(100, 5);
+  timers.AdvanceMs(150);
+  desktop.Close(game);
+  timers.AdvanceMs(450);  // a key failed, its notice waiting, then the count
+  ASSERT_FALSE(Running());
+  if (GetParam().another_chosen) OpenClient(u"B");
+  f.Button2.Click();
+  if (GetParam().another_chosen) f.ListBox1.UserSelected(0);
+  Type(f.Edit1, u"70000");
+  timers.AdvanceMs(app::kNoticeHoldMs);
+  ASSERT_EQ(shell.notices.size(), 2u);
+  EXPECT_EQ(shell.notices[1].title, u"Dikkat!");
+  EXPECT_TRUE(shell.notices[1].text.starts_with(u"A isimli pencereye tuş gönderilemedi"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListChangedAfterTheEndTest,
+                         ::testing::Values(ListChangedCase{"Refreshed", false},
+                                           ListChangedCase{"AnotherChosen", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(RunFailuresTest, TheTipKeepsTheKeysFailingUntilTheNextStart) {
   app::TYandor& f = StartRun(100, 5);
   timers.AdvanceMs(150);
