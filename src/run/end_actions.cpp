@@ -8,7 +8,7 @@
 #include "app/yandor.h"
 #include "common/int_text.h"
 #include "game_windows/game_window_target.h"
-#include "run/repeat_run.h"
+#include "run/run_end.h"
 #include "run/run_failures.h"
 #include "run/run_view.h"
 #include "run/wait_progress.h"
@@ -63,21 +63,18 @@ void AwaitShutdown(app::TYandor& form) {
   TellFailuresAtTheEnd(form);
 }
 
-// Nothing to do at the count: the run ends as a press of Stop would end it.
-void StopAtTheCount(app::TYandor& form) { Button1Click(form); }
-
 void NotifyAndStop(app::TYandor& form) {
   form.shell.Restore();
   form.shell.FlashOnce();
   form.shell.BringForward();
-  Button1Click(form);
+  StopRun(form);
   app::ShowNotice(form, u"Dikkat!", u"Yandor tekrarı bitti. (haber verme seçeneği)");
 }
 
 void CloseTheGameAndStop(app::TYandor& form) {
   form.shell.Restore();
   form.shell.BringForward();
-  Button1Click(form);
+  StopRun(form);
   AskTheGameToClose(form);
 }
 
@@ -104,7 +101,8 @@ constexpr std::array<EndAction, 5> kEndActions{{
      1,
      {u"Tekrar bitince bir işlem yapılmayacak."},
      u"Tekrar bitince birşey yapılmayacak.",
-     StopAtTheCount},
+     // Nothing to do at the count: the run ends as a press of Stop would end it.
+     StopRun},
     {&app::TYandor::RadioButton2,
      2,
      {u"Tekrar bitince haber verilecek."},

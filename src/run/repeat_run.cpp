@@ -9,6 +9,7 @@
 #include "game_windows/game_window_target.h"
 #include "game_windows/window_list.h"
 #include "run/end_actions.h"
+#include "run/run_end.h"
 #include "run/run_failures.h"
 #include "run/run_view.h"
 #include "run/schedule.h"
@@ -24,12 +25,6 @@ using app::RunValues;
 using common::FormatInt;
 using game_windows::ChosenTitle;
 using settings::ChosenKeyLabel;
-
-// A run left for the night must not find the system asleep after its idle time: awake while
-// keys are due or a shutdown waits. The display may sleep.
-void FollowKeepAwake(app::TYandor& form) {
-  form.window_system.KeepSystemAwake(RunInProgress(form));
-}
 
 std::u16string StartNotice(const app::TYandor& form) {
   const RunValues& run = form.run;
@@ -57,7 +52,18 @@ void ShowStartInTray(app::TYandor& form, const std::u16string& notice) {
   ShowRunTip(form);
 }
 
-void Start(app::TYandor& form) {
+void PostKey(app::TYandor& form) {
+  const std::optional<platform::WindowHandle> game = game_windows::WindowForKey(form);
+  const bool was_failing = form.run.KeysFailing;
+  ReportKey(form, game ? form.window_system.PostKeyDown(*game, settings::ChosenKeyCode(form))
+                       : platform::PostOutcome::WindowGone);
+  if (form.run.KeysFailing != was_failing) ShowRunTip(form);
+}
+
+}  // namespace
+
+void StartRun(app::TYandor& form) {
+  ReadEndAction(form);
   // The first key comes one wait after the click, however long the window takes to switch its
   // layout and the tray to take the notice.
   const std::int64_t clicked_at_us = form.window_system.NowUs();
@@ -84,49 +90,16 @@ void Start(app::TYandor& form) {
   // in its running layout.
   form.shell.RunRightAfter([&form, notice = StartNotice(form)] { ShowStartInTray(form, notice); });
   app::ApplyRunningLayout(form);
-  form.Button1.SetText(kStopCaption);
+  ShowPhaseOnButton(form);
+  FollowKeepAwake(form);
 }
-
-// Every timer of the run, once its phase is idle: no key, no shutdown, no wait bar after.
-void StopRunTimers(app::TYandor& form) {
-  form.Timer4.SetEnabled(false);
-  form.Timer1.Stop();
-  form.ShutdownWatchTimer.SetEnabled(false);
-  FollowWaitTicker(form);
-}
-
-void Stop(app::TYandor& form) {
-  form.run.Phase = RunPhase::Idle;
-  ShowCounter(form);
-  app::SetRunStatus(form, u"Yandor Bitirildi.");
-  app::ApplySettingsLayout(form);
-  form.Button1.SetText(kStartCaption);
-  StopRunTimers(form);
-  TellFailuresAtTheEnd(form);
-  // What failed stays in the tip until the next Start.
-  app::ShowTrayTip(form, app::IdleTrayTip(form) + FailureTip(form));
-}
-
-void PostKey(app::TYandor& form) {
-  const std::optional<platform::WindowHandle> game = game_windows::WindowForKey(form);
-  const bool was_failing = form.run.KeysFailing;
-  ReportKey(form, game ? form.window_system.PostKeyDown(*game, settings::ChosenKeyCode(form))
-                       : platform::PostOutcome::WindowGone);
-  if (form.run.KeysFailing != was_failing) ShowRunTip(form);
-}
-
-}  // namespace
-
-bool RunInProgress(const app::TYandor& form) { return form.run.Phase != RunPhase::Idle; }
 
 void Button1Click(app::TYandor& form) {
-  ReadEndAction(form);
-  if (form.Button1.text() == kStartCaption) {
-    Start(form);
+  if (RunInProgress(form)) {
+    StopRun(form);
   } else {
-    Stop(form);
+    StartRun(form);
   }
-  FollowKeepAwake(form);
 }
 
 void Timer1Timer(app::TYandor& form) {
@@ -134,7 +107,6 @@ void Timer1Timer(app::TYandor& form) {
   ++run.TicksSinceOrigin;
   if (run.RepeatCounter == run.RepeatCount) {
     EndRun(form);
-    FollowKeepAwake(form);
     return;
   }
   ++run.RepeatCounter;
@@ -149,14 +121,6 @@ void Timer1Timer(app::TYandor& form) {
 
 void CoolTrayIcon1MouseMove(app::TYandor& form) {
   if (RunInProgress(form)) ShowRunTip(form);
-}
-
-void FormClose(app::TYandor& form) {
-  // Wherever the close comes from (the window, the tray, another program), nothing of the run
-  // may outlive the window: no key, no shutdown.
-  form.run.Phase = RunPhase::Idle;
-  StopRunTimers(form);
-  FollowKeepAwake(form);
 }
 
 void OnScreenChanged(app::TYandor& form) {

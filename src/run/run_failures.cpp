@@ -50,8 +50,11 @@ void KeysFailed(app::TYandor& form, PostOutcome outcome) {
   run.KeysFailing = true;
   const KeyFailure failure = KeyFailureOf(outcome);
   app::SetRunStatus(form, failure.status);
-  const auto closing_with = [&form, words = failure.notice](std::u16string_view closing) {
-    return NamingTheWindow(form, std::u16string(words) + u"\r" + std::u16string(closing));
+  // The window of the run, named as it was: until the notice is shown, the list may be refreshed
+  // or another row chosen.
+  const auto closing_with = [title = ChosenTitle(form),
+                             words = failure.notice](std::u16string_view closing) {
+    return app::NoticeNaming(u"", title, std::u16string(words) + u"\r" + std::u16string(closing));
   };
   app::ShowRunNotice(form,
                      {std::u16string(kWarningTitle), closing_with(kKeysCounted), closing_with});

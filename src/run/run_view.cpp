@@ -22,6 +22,10 @@ std::u16string CounterText(const app::TYandor& form) {
 
 }  // namespace
 
+void ShowPhaseOnButton(app::TYandor& form) {
+  form.Button1.SetText(form.run.Phase == app::RunPhase::Idle ? kStartCaption : kStopCaption);
+}
+
 void ShowCounter(app::TYandor& form) {
   form.Label13.SetText(u"Tekrar Sayısı: " + CounterText(form));
 }

@@ -6,6 +6,7 @@
 #include "game_windows/window_list.h"
 #include "run/end_actions.h"
 #include "run/repeat_run.h"
+#include "run/run_end.h"
 #include "run/wait_progress.h"
 #include "settings/end_action_choice.h"
 #include "settings/key_choice.h"

@@ -12,7 +12,7 @@
 #include "app/yandor.h"
 #include "common/int_text.h"
 #include "fakes/fake_program.h"
-#include "run/repeat_run.h"
+#include "run/run_view.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool FieldHolds(const forms::Edit& edit, std::int32_t maximum) {
   return value && *value >= 1 && *value <= maximum;
 }
 
-bool Running(const app::TYandor& f) { return f.Button1.text() == run::kStopCaption; }
+bool Running(const app::TYandor& f) { return f.run.Phase != app::RunPhase::Idle; }
 
 bool InSettingsLayout(const app::TYandor& f) {
   return f.GroupBox2.bounds().left == 8 && f.GroupBox3.bounds().left == app::kOutOfView &&
@@ -129,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!f.Timer1.running() || Running(f), "no repeat tick while idle");
     Require(!f.Timer4.running() || Running(f), "no delayed shutdown while idle");
     Require(!f.ShutdownWatchTimer.running() || Running(f), "no shutdown watched while idle");
-    Require(run::RunInProgress(f) == Running(f), "the run's phase follows Start and Stop");
+    Require(f.Button1.text() == (Running(f) ? run::kStopCaption : run::kStartCaption),
+            "the button names what a click on it does");
   }
   return 0;
 }

@@ -16,7 +16,9 @@ Arrangement Read(app::TYandor& f) {
           f.Label9.bounds(),    f.GroupBox2.bounds(), f.GroupBox3.bounds()};
 }
 
-TEST_F(YandorTest, StartsInTheSettingsLayoutAsDesigned) {
+class LayoutTest : public YandorTest {};
+
+TEST_F(LayoutTest, StartsInTheSettingsLayoutAsDesigned) {
   app::TYandor& f = Create();
   EXPECT_EQ(Read(f), (Arrangement{{4, 4, 437, 277},
                                   {0, 0, 446, 284},
@@ -26,7 +28,7 @@ TEST_F(YandorTest, StartsInTheSettingsLayoutAsDesigned) {
                                   {5000, 19, 225, 121}}));
 }
 
-TEST_F(YandorTest, RunningLayoutShowsTheSummaryInASmallerWindow) {
+TEST_F(LayoutTest, RunningLayoutShowsTheSummaryInASmallerWindow) {
   app::TYandor& f = Create();
   app::ApplyRunningLayout(f);
   EXPECT_EQ(Read(f), (Arrangement{{4, 4, 241, 189},
@@ -37,7 +39,7 @@ TEST_F(YandorTest, RunningLayoutShowsTheSummaryInASmallerWindow) {
                                   {8, 19, 225, 121}}));
 }
 
-TEST_F(YandorTest, SwitchingBackRestoresEverySettingsValue) {
+TEST_F(LayoutTest, SwitchingBackRestoresEverySettingsValue) {
   app::TYandor& f = Create();
   const Arrangement designed = Read(f);
   app::ApplyRunningLayout(f);

@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(Flags, ReadinessTest,
                                   std::to_string(param_info.param.window_chosen);
                          });
 
-TEST_F(YandorTest, StartIsEnabledByWhicheverChoiceComesLast) {
+class ReadyToStartTest : public YandorTest {};
+
+TEST_F(ReadyToStartTest, StartIsEnabledByWhicheverChoiceComesLast) {
   OpenClient(u"A");
   app::TYandor& f = Create();
   f.ListBox1.UserSelected(0);
@@ -39,7 +41,7 @@ TEST_F(YandorTest, StartIsEnabledByWhicheverChoiceComesLast) {
   EXPECT_TRUE(f.Button1.enabled()) << "the window was chosen before the key";
 }
 
-TEST_F(YandorTest, StartIsDisabledAtStartUpEvenWithClientsOpen) {
+TEST_F(ReadyToStartTest, StartIsDisabledAtStartUpEvenWithClientsOpen) {
   OpenClient(u"A");
   app::TYandor& f = Create();
   EXPECT_FALSE(f.Button1.enabled());

@@ -6,7 +6,9 @@
 
 namespace {
 
-TEST_F(YandorTest, TrayMenuHasItsItemsInOrder) {
+class TrayTest : public YandorTest {};
+
+TEST_F(TrayTest, TrayMenuHasItsItemsInOrder) {
   const app::TYandor& f = Create();
   const std::vector<std::u16string_view> captions(f.PopupMenu1.begin(), f.PopupMenu1.end());
   EXPECT_EQ(captions, (std::vector<std::u16string_view>{u"Göster", u"Gizle", u"-", u"Kapat"}));
@@ -14,7 +16,7 @@ TEST_F(YandorTest, TrayMenuHasItsItemsInOrder) {
 
 using Place = fakes::FakeShell::Place;
 
-TEST_F(YandorTest, TrayCommandsMinimiseRestoreAndEnd) {
+TEST_F(TrayTest, TrayCommandsMinimiseRestoreAndEnd) {
   app::TYandor& f = Create();
   app::Gizle1Click(f);
   EXPECT_EQ(shell.place, Place::InTray);
@@ -31,7 +33,7 @@ TEST_F(YandorTest, TrayCommandsMinimiseRestoreAndEnd) {
   EXPECT_TRUE(shell.terminated);
 }
 
-TEST_F(YandorTest, APickedMenuItemRunsItsCommandAndNothingElseDoes) {
+TEST_F(TrayTest, APickedMenuItemRunsItsCommandAndNothingElseDoes) {
   app::TYandor& f = Create();
   for (int nothing : {-1, 2, 4}) f.PopupMenu1Pick(nothing);
   EXPECT_EQ(shell.place, Place::OnScreen);
@@ -45,7 +47,7 @@ TEST_F(YandorTest, APickedMenuItemRunsItsCommandAndNothingElseDoes) {
   EXPECT_TRUE(shell.terminated);
 }
 
-TEST_F(YandorTest, MinimisingWithoutATrayIconKeepsTheWindowOnTheTaskbar) {
+TEST_F(TrayTest, MinimisingWithoutATrayIconKeepsTheWindowOnTheTaskbar) {
   shell.tray_icon_visible = false;  // no tray, or the shell was busy at start-up
   app::TYandor& f = Create();
   app::Gizle1Click(f);
@@ -53,7 +55,7 @@ TEST_F(YandorTest, MinimisingWithoutATrayIconKeepsTheWindowOnTheTaskbar) {
   EXPECT_FALSE(f.on_screen);
 }
 
-TEST_F(YandorTest, AWindowInTheTrayComesToTheTaskbarWhenTheNewTrayHasNoIcon) {
+TEST_F(TrayTest, AWindowInTheTrayComesToTheTaskbarWhenTheNewTrayHasNoIcon) {
   app::TYandor& f = Create();
   app::Gizle1Click(f);
   ASSERT_EQ(shell.place, Place::InTray);
@@ -64,7 +66,7 @@ TEST_F(YandorTest, AWindowInTheTrayComesToTheTaskbarWhenTheNewTrayHasNoIcon) {
   EXPECT_EQ(shell.place, Place::OnTaskbar);
 }
 
-TEST_F(YandorTest, AWindowOnScreenStaysThereWhenTheNewTrayHasNoIcon) {
+TEST_F(TrayTest, AWindowOnScreenStaysThereWhenTheNewTrayHasNoIcon) {
   app::TYandor& f = Create();
   shell.tray_icon_visible = false;
   f.TaskbarCreated();
@@ -84,7 +86,7 @@ TEST(CutForTrayTest, CutsLongTextsNeverInsideACharacter) {
   EXPECT_EQ(app::CutForTray(fits + u"b", 63), fits);
 }
 
-TEST_F(YandorTest, LongNoticesAreCutToWhatTheTrayShows) {
+TEST_F(TrayTest, LongNoticesAreCutToWhatTheTrayShows) {
   app::TYandor& f = Create();
   app::ShowNotice(f, std::u16string(70, u'T'), std::u16string(400, u'x'));
   ASSERT_EQ(shell.notices.size(), 1u);
@@ -92,7 +94,7 @@ TEST_F(YandorTest, LongNoticesAreCutToWhatTheTrayShows) {
   EXPECT_EQ(shell.notices[0].text.size(), 255u);
 }
 
-TEST_F(YandorTest, ANoticeStaysItsTimeAndOnlyTheNewestWaitingOneFollows) {
+TEST_F(TrayTest, ANoticeStaysItsTimeAndOnlyTheNewestWaitingOneFollows) {
   app::TYandor& f = Create();
   app::ShowNotice(f, u"T", u"first");
   timers.AdvanceMs(1000);

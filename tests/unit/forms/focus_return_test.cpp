@@ -54,7 +54,9 @@ TEST(FocusReturnTest, AWindowThatComesBackMinimisedFocusesNothing) {
   EXPECT_EQ(focus.Back(true), nullptr);
 }
 
-TEST_F(YandorTest, TheWaitFieldLeftBeforeARunIsOutOfReachDuringIt) {
+class FocusDuringARunTest : public YandorTest {};
+
+TEST_F(FocusDuringARunTest, TheWaitFieldLeftBeforeARunIsOutOfReachDuringIt) {
   app::TYandor& f = Create();
   forms::FocusReturn focus;
   focus.Left(&f.Edit1);

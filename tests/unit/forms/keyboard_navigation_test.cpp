@@ -14,7 +14,9 @@ namespace {
 using forms::Control;
 using forms::NavigationKey;
 
-TEST_F(YandorTest, TabOrderFollowsTheDesignButMeetsAnOptionBeforeTheFieldOnItsCaption) {
+class KeyboardNavigationTest : public YandorTest {};
+
+TEST_F(KeyboardNavigationTest, TabOrderFollowsTheDesignButMeetsAnOptionBeforeTheFieldOnItsCaption) {
   app::TYandor& f = Create();
   EXPECT_EQ(forms::TabOrder(f.Form),
             (std::vector<Control*>{
@@ -36,7 +38,7 @@ TEST(TabOrderTest, OnlyAnOverlappedSiblingThatBeginsFurtherLeftGoesFirst) {
                                    &behind_starting_right, &apart, &left_but_elsewhere}));
 }
 
-TEST_F(YandorTest, TabSkipsWhatIsDisabledOutOfViewOrAnOptionNotChosen) {
+TEST_F(KeyboardNavigationTest, TabSkipsWhatIsDisabledOutOfViewOrAnOptionNotChosen) {
   app::TYandor& f = Create();
   auto tab = [&](Control* from, NavigationKey key = NavigationKey::Tab) {
     const forms::Navigation moved = forms::Navigate(f.Form, from, key);
@@ -57,7 +59,7 @@ TEST_F(YandorTest, TabSkipsWhatIsDisabledOutOfViewOrAnOptionNotChosen) {
   EXPECT_EQ(tab(&f.Button1), &f.Button1) << "the settings are out of reach with their group";
 }
 
-TEST_F(YandorTest, EnterPressesTheFocusedButtonOnly) {
+TEST_F(KeyboardNavigationTest, EnterPressesTheFocusedButtonOnly) {
   app::TYandor& f = Create();
   int clicks = 0;
   f.Button2.OnClick = [&] { ++clicks; };
@@ -71,7 +73,7 @@ TEST_F(YandorTest, EnterPressesTheFocusedButtonOnly) {
   EXPECT_FALSE(forms::Navigate(f.Form, nullptr, NavigationKey::Enter).handled);
 }
 
-TEST_F(YandorTest, ArrowsWalkTheOptionGroupOnScreenAndChoose) {
+TEST_F(KeyboardNavigationTest, ArrowsWalkTheOptionGroupOnScreenAndChoose) {
   app::TYandor& f = Create();
   const forms::Navigation down = forms::Navigate(f.Form, &f.RadioButton1, NavigationKey::Down);
   EXPECT_TRUE(down.handled);
@@ -87,7 +89,7 @@ TEST_F(YandorTest, ArrowsWalkTheOptionGroupOnScreenAndChoose) {
       << "the field keeps its arrows";
 }
 
-TEST_F(YandorTest, ArrowsPassOverDisabledOptionsEvenTheFocusedOne) {
+TEST_F(KeyboardNavigationTest, ArrowsPassOverDisabledOptionsEvenTheFocusedOne) {
   app::TYandor& f = Create();
   f.RadioButton2.SetEnabled(false);
   EXPECT_EQ(forms::Navigate(f.Form, &f.RadioButton1, NavigationKey::Down).focus, &f.RadioButton4);

@@ -59,9 +59,11 @@ TEST(LabelBoundsTest, TakesTheSizeOfATextTheProgramSetAtAnyDpi) {
   EXPECT_EQ(forms::LabelBounds(label, 144, measure), (Bounds{12, 27, 120, 13}));
 }
 
+class PixelLayoutTest : public YandorTest {};
+
 // Edit3 lies on the blank start of RadioButton5's caption; its right edge must stay short of
 // the caption's first word.
-TEST_F(YandorTest, MinutesFieldStaysClearOfItsOptionsWords) {
+TEST_F(PixelLayoutTest, MinutesFieldStaysClearOfItsOptionsWords) {
   app::TYandor& f = Create();
   fakes::FakeTextMeasure measure;
   // 18 blanks of 5 px after a 16 px check mark: the words begin at 8 + 16 + 90 = 114, and
@@ -76,7 +78,7 @@ TEST_F(YandorTest, MinutesFieldStaysClearOfItsOptionsWords) {
       << "without the option's measure, the field keeps its scaled size";
 }
 
-TEST_F(YandorTest, OtherFieldsKeepTheirScaledSize) {
+TEST_F(PixelLayoutTest, OtherFieldsKeepTheirScaledSize) {
   app::TYandor& f = Create();
   fakes::FakeTextMeasure measure;
   measure.char_width = 1;

@@ -10,7 +10,9 @@ namespace {
 
 using Titles = std::vector<std::u16string>;
 
-TEST_F(YandorTest, ListsOnlyTitledGameClientsInSystemOrderWithDuplicates) {
+class WindowListTest : public YandorTest {};
+
+TEST_F(WindowListTest, ListsOnlyTitledGameClientsInSystemOrderWithDuplicates) {
   OpenClient(u"A");
   desktop.Open(u"Notepad", u"B");
   OpenClient(u"");
@@ -22,7 +24,7 @@ TEST_F(YandorTest, ListsOnlyTitledGameClientsInSystemOrderWithDuplicates) {
   EXPECT_EQ(f.ListBox1.items(), (Titles{u"A", u"Şahin İğdır", u"A"}));
 }
 
-TEST_F(YandorTest, NoClientsLeavesTheListEmptyAndStartDisabled) {
+TEST_F(WindowListTest, NoClientsLeavesTheListEmptyAndStartDisabled) {
   app::TYandor& f = Create();
   EXPECT_TRUE(f.ListBox1.items().empty());
   f.flags.KeyChosen = 1;
@@ -30,7 +32,7 @@ TEST_F(YandorTest, NoClientsLeavesTheListEmptyAndStartDisabled) {
   EXPECT_FALSE(f.Button1.enabled());
 }
 
-TEST_F(YandorTest, ChoosingAWindowNamesItAndEnablesStartOnceAKeyIsChosen) {
+TEST_F(WindowListTest, ChoosingAWindowNamesItAndEnablesStartOnceAKeyIsChosen) {
   OpenClient(u"Şahin İğdır");
   app::TYandor& f = Create();
   f.flags.KeyChosen = 1;
@@ -41,7 +43,7 @@ TEST_F(YandorTest, ChoosingAWindowNamesItAndEnablesStartOnceAKeyIsChosen) {
   EXPECT_TRUE(f.Button1.enabled());
 }
 
-TEST_F(YandorTest, AFailedChoiceClearsTheFlagAndKeepsTheStatusLine) {
+TEST_F(WindowListTest, AFailedChoiceClearsTheFlagAndKeepsTheStatusLine) {
   OpenClient(u"A");
   app::TYandor& f = Create();
   f.flags.KeyChosen = 1;
@@ -52,7 +54,7 @@ TEST_F(YandorTest, AFailedChoiceClearsTheFlagAndKeepsTheStatusLine) {
   EXPECT_FALSE(f.Button1.enabled());
 }
 
-TEST_F(YandorTest, RefreshRelistsAndClearsTheChoice) {
+TEST_F(WindowListTest, RefreshRelistsAndClearsTheChoice) {
   OpenClient(u"A");
   app::TYandor& f = Create();
   f.flags.KeyChosen = 1;
@@ -70,7 +72,7 @@ TEST_F(YandorTest, RefreshRelistsAndClearsTheChoice) {
   EXPECT_FALSE(f.Button1.enabled());
 }
 
-TEST_F(YandorTest, AClickInTheListThatChoosesNothingStillClearsTheHint) {
+TEST_F(WindowListTest, AClickInTheListThatChoosesNothingStillClearsTheHint) {
   OpenClient(u"A");
   app::TYandor& f = Create();
   f.Button2.Click();
@@ -80,7 +82,7 @@ TEST_F(YandorTest, AClickInTheListThatChoosesNothingStillClearsTheHint) {
   EXPECT_EQ(f.flags.WindowChosen, 0);
 }
 
-TEST_F(YandorTest, TheClientFoundByTitleIsTheFirstInTheSystemsOrder) {
+TEST_F(WindowListTest, TheClientFoundByTitleIsTheFirstInTheSystemsOrder) {
   const platform::WindowHandle below = OpenClient(u"A");
   OpenClient(u"B");
   const platform::WindowHandle above = OpenClient(u"A");

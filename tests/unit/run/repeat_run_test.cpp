@@ -11,7 +11,9 @@
 
 namespace {
 
-TEST_F(RunTest, StartFillsTheSummaryAndSwitchesToTheRunningLayout) {
+class RepeatRunTest : public RunTest {};
+
+TEST_F(RepeatRunTest, StartFillsTheSummaryAndSwitchesToTheRunningLayout) {
   app::TYandor& f = StartRun(500, 3, &app::TYandor::RadioButton2);
   EXPECT_EQ(f.Label11.text(), u"Seçilen Tuş: SOL");
   EXPECT_EQ(f.Label12.text(), u"Bekleme Süresi: 500 (0,5 sn.)");
@@ -31,7 +33,7 @@ TEST_F(RunTest, StartFillsTheSummaryAndSwitchesToTheRunningLayout) {
 
 // Under Wine each call to the tray walks every top-level window: on a crowded desktop it takes
 // longer than a short wait. The click returns without one, the loop makes them next.
-TEST_F(RunTest, TheClickArmsTheFirstKeyAndLeavesTheTrayToTheLoop) {
+TEST_F(RepeatRunTest, TheClickArmsTheFirstKeyAndLeavesTheTrayToTheLoop) {
   game = OpenClient(u"A");
   app::TYandor& f = Create();
   Choose(u"SOL");
@@ -52,7 +54,7 @@ TEST_F(RunTest, TheClickArmsTheFirstKeyAndLeavesTheTrayToTheLoop) {
   EXPECT_TRUE(PostedKeys().empty());
 }
 
-TEST_F(RunTest, TheStartNoticeKeepsItsOwnLinesWholeForALongTitle) {
+TEST_F(RepeatRunTest, TheStartNoticeKeepsItsOwnLinesWholeForALongTitle) {
   for (int i = 0; i < 600; ++i) game_title += u"ş";
   StartRun(500, 3, &app::TYandor::RadioButton2);
   const std::u16string head =
@@ -67,7 +69,7 @@ TEST_F(RunTest, TheStartNoticeKeepsItsOwnLinesWholeForALongTitle) {
       game_title.starts_with(text.substr(head.size(), text.size() - head.size() - tail.size())));
 }
 
-TEST_F(RunTest, KeysComeEveryWaitAndTheCounterFollows) {
+TEST_F(RepeatRunTest, KeysComeEveryWaitAndTheCounterFollows) {
   app::TYandor& f = StartRun(500, 3, &app::TYandor::RadioButton2);
   timers.AdvanceMs(499);
   EXPECT_TRUE(desktop.posted.empty()) << "the first tick comes one full wait after Start";
@@ -92,7 +94,7 @@ struct SlowControl : forms::ControlPeer {
   fakes::FakeWindowSystem& clock;
 };
 
-TEST_F(RunTest, TheFirstKeyComesOneWaitAfterTheClickHoweverLongStartTakes) {
+TEST_F(RepeatRunTest, TheFirstKeyComesOneWaitAfterTheClickHoweverLongStartTakes) {
   game = OpenClient(u"A");
   app::TYandor& f = Create();
   Choose(u"SOL");
@@ -110,7 +112,7 @@ TEST_F(RunTest, TheFirstKeyComesOneWaitAfterTheClickHoweverLongStartTakes) {
   EXPECT_EQ(desktop.posted_at_us[0], clicked_at_us + 500'000);
 }
 
-TEST_F(RunTest, AKeyWhoseTickFailsLeavesTheKeysGoingOneWaitOn) {
+TEST_F(RepeatRunTest, AKeyWhoseTickFailsLeavesTheKeysGoingOneWaitOn) {
   StartRun(100, 1000);
   timers.AdvanceMs(100);
   ASSERT_EQ(PostedKeys().size(), 1u);
@@ -172,27 +174,6 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"ShutDownLaterAfter3", 3, &app::TYandor::RadioButton5, false, 0, false, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(RunTest, NotifyBringsTheWindowBackAndTellsTheUser) {
-  StartRun(10, 2, &app::TYandor::RadioButton2);
-  app::Gizle1Click(form());
-  timers.AdvanceMs(20);
-  EXPECT_EQ(shell.place, fakes::FakeShell::Place::OnScreen);
-  EXPECT_EQ(shell.flashes, 1);
-  EXPECT_EQ(shell.forward_requests, 1);
-  timers.AdvanceMs(app::kNoticeHoldMs);
-  EXPECT_EQ(shell.notices.back(),
-            (fakes::Notice{u"Dikkat!", u"Yandor tekrarı bitti. (haber verme seçeneği)"}));
-}
-
-TEST_F(RunTest, CloseGameAtTheCountBringsTheWindowBackAndForward) {
-  StartRun(10, 2, &app::TYandor::RadioButton4);
-  app::Gizle1Click(form());
-  timers.AdvanceMs(20);
-  EXPECT_EQ(shell.place, fakes::FakeShell::Place::OnScreen);
-  EXPECT_EQ(shell.forward_requests, 1);
-  EXPECT_EQ(desktop.posted.back().message, fakes::Posted::Close);
-}
-
 struct SummaryCase {
   const char* name;
   forms::RadioButton app::TYandor::*option;
@@ -220,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   u"İşlem: 1 dk. sonra bilg. kapatılacak."}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(RunTest, StopMidRunPostsNothingMoreAndStopsEveryTimer) {
+TEST_F(RepeatRunTest, StopMidRunPostsNothingMoreAndStopsEveryTimer) {
   app::TYandor& f = StartRun(100, 50);
   timers.AdvanceMs(250);
   f.Button1.Click();
@@ -235,7 +216,7 @@ TEST_F(RunTest, StopMidRunPostsNothingMoreAndStopsEveryTimer) {
   EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 3/50") << "Stop leaves the summary as it was";
 }
 
-TEST_F(RunTest, StartAfterStopReadsEveryInputAgain) {
+TEST_F(RepeatRunTest, StartAfterStopReadsEveryInputAgain) {
   app::TYandor& f = StartRun(100, 50);
   timers.AdvanceMs(250);
   f.Button1.Click();
@@ -252,7 +233,7 @@ TEST_F(RunTest, StartAfterStopReadsEveryInputAgain) {
   EXPECT_EQ(desktop.posted.back().message, fakes::Posted::Close);
 }
 
-TEST_F(RunTest, AVanishedWindowIsReportedAndTheReturnNoticed) {
+TEST_F(RepeatRunTest, AVanishedWindowIsReportedAndTheReturnNoticed) {
   app::TYandor& f = StartRun(100, 100);
   timers.AdvanceMs(100);
   desktop.Close(game);
@@ -268,7 +249,7 @@ TEST_F(RunTest, AVanishedWindowIsReportedAndTheReturnNoticed) {
   EXPECT_EQ(desktop.posted.back(), (fakes::PostedMessage{again, fakes::Posted::KeyDown, kSol}));
 }
 
-TEST_F(RunTest, AFailedLastKeyIsNotReportedAsRecoveredInTheNextRun) {
+TEST_F(RepeatRunTest, AFailedLastKeyIsNotReportedAsRecoveredInTheNextRun) {
   app::TYandor& f = StartRun(100, 2);
   desktop.Close(game);
   timers.AdvanceMs(200);
@@ -290,7 +271,7 @@ TEST_F(RunTest, AFailedLastKeyIsNotReportedAsRecoveredInTheNextRun) {
   }
 }
 
-TEST_F(RunTest, AFullQueueCountsAsUndelivered) {
+TEST_F(RepeatRunTest, AFullQueueCountsAsUndelivered) {
   app::TYandor& f = StartRun(100, 10);
   desktop.Window(game).posts = platform::PostOutcome::NotAnswering;
   timers.AdvanceMs(100);
@@ -298,7 +279,7 @@ TEST_F(RunTest, AFullQueueCountsAsUndelivered) {
   EXPECT_TRUE(desktop.posted.empty());
 }
 
-TEST_F(RunTest, ALookAlikeWindowOfAnotherClassGetsNothing) {
+TEST_F(RepeatRunTest, ALookAlikeWindowOfAnotherClassGetsNothing) {
   const platform::WindowHandle impostor = desktop.Open(u"Notepad", u"A");
   StartRun(100, 3, &app::TYandor::RadioButton4);
   desktop.Open(u"Notepad", u"A");
@@ -310,7 +291,7 @@ TEST_F(RunTest, ALookAlikeWindowOfAnotherClassGetsNothing) {
   EXPECT_EQ(desktop.posted.size(), 3u);
 }
 
-TEST_F(RunTest, KeysEveryMillisecondStayOnTimeWhenEachWakeUpIsLate) {
+TEST_F(RepeatRunTest, KeysEveryMillisecondStayOnTimeWhenEachWakeUpIsLate) {
   fakes::FakeTimers late{desktop, 0, 300};  // each wake-up 0.3 ms after its due time
   StartRunOn(late, 1, 10001);
   late.AdvanceMs(10000);
@@ -319,7 +300,7 @@ TEST_F(RunTest, KeysEveryMillisecondStayOnTimeWhenEachWakeUpIsLate) {
   EXPECT_EQ(PostedKeys().size(), 10000u) << "lateness must not add up over the keys";
 }
 
-TEST_F(RunTest, KeysStayOnTimeWhenTheTimerRoundsToTheSystemTick) {
+TEST_F(RepeatRunTest, KeysStayOnTimeWhenTheTimerRoundsToTheSystemTick) {
   fakes::FakeTimers coarse{desktop, 15625};
   desktop.now_us += 3700;  // Start falls between two system ticks
   game = OpenClient(u"A");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AwakeCase{"ShutDownLater", &app::TYandor::RadioButton5, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(RunTest, AnIdleProgramDoesNotKeepTheSystemAwake) {
+class RunEndTest : public RunTest {};
+
+TEST_F(RunEndTest, AnIdleProgramDoesNotKeepTheSystemAwake) {
   app::TYandor& f = StartRun(100, 30);
   f.Button1.Click();
   f.RadioButton5.UserClicked();
@@ -97,6 +100,10 @@ struct StepsCase {
   const char* name;
   Option option;
   fakes::EventLog steps;
+  int flashes;
+  std::optional<fakes::Notice> notice;  // the end's own
+  bool closes_the_game;
+  friend void PrintTo(const StepsCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class EndStepsTest : public RunTest, public ::testing::WithParamInterface<StepsCase> {};
@@ -118,17 +125,32 @@ TEST_P(EndStepsTest, BringsTheWindowBackThenStopsThenTellsOrClosesTheGame) {
   shell.events = &events;
   desktop.events = &events;
   timers.AdvanceMs(1);
-  EXPECT_EQ(events, GetParam().steps);
+  const StepsCase& c = GetParam();
+  EXPECT_EQ(events, c.steps);
+  EXPECT_EQ(shell.place, fakes::FakeShell::Place::OnScreen);
+  EXPECT_EQ(shell.flashes, c.flashes);
+  EXPECT_EQ(shell.forward_requests, 1);
+  if (c.notice) {
+    EXPECT_EQ(shell.notices.back(), *c.notice);
+  }
+  EXPECT_EQ(desktop.posted.back().message == fakes::Posted::Close, c.closes_the_game);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EndActions, EndStepsTest,
     ::testing::Values(StepsCase{"Notify",
                                 &app::TYandor::RadioButton2,
-                                {"restore", "flash", "bring forward", "stop", "notice"}},
+                                {"restore", "flash", "bring forward", "stop", "notice"},
+                                1,
+                                fakes::Notice{u"Dikkat!",
+                                              u"Yandor tekrarı bitti. (haber verme seçeneği)"},
+                                false},
                       StepsCase{"CloseGame",
                                 &app::TYandor::RadioButton4,
-                                {"restore", "bring forward", "stop", "close"}}),
+                                {"restore", "bring forward", "stop", "close"},
+                                0,
+                                std::nullopt,
+                                true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct ShutdownCase {

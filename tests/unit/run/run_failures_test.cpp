@@ -208,6 +208,38 @@ INSTANTIATE_TEST_SUITE_P(
                                           u"Morvek Yandor - SOL - 5/5 - tuş gönderilemedi"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+struct ListChangedCase {
+  const char* name;
+  bool another_chosen;  // else the list is only refreshed, with no row chosen
+  friend void PrintTo(const ListChangedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ListChangedAfterTheEndTest : public RunFailuresTest,
+                                   public ::testing::WithParamInterface<ListChangedCase> {};
+
+// The failure still waiting for its turn is the run's: a warning that joins it after the end
+// names the window the keys failed in, whatever the list shows by then.
+TEST_P(ListChangedAfterTheEndTest, TheWaitingFailureStillNamesTheRunsWindow) {
+  app::TYandor& f = StartRun(100, 5);
+  timers.AdvanceMs(150);
+  desktop.Close(game);
+  timers.AdvanceMs(450);  // a key failed, its notice waiting, then the count
+  ASSERT_FALSE(Running());
+  if (GetParam().another_chosen) OpenClient(u"B");
+  f.Button2.Click();
+  if (GetParam().another_chosen) f.ListBox1.UserSelected(0);
+  Type(f.Edit1, u"70000");
+  timers.AdvanceMs(app::kNoticeHoldMs);
+  ASSERT_EQ(shell.notices.size(), 2u);
+  EXPECT_EQ(shell.notices[1].title, u"Dikkat!");
+  EXPECT_TRUE(shell.notices[1].text.starts_with(u"A isimli pencereye tuş gönderilemedi"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListChangedAfterTheEndTest,
+                         ::testing::Values(ListChangedCase{"Refreshed", false},
+                                           ListChangedCase{"AnotherChosen", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(RunFailuresTest, TheTipKeepsTheKeysFailingUntilTheNextStart) {
   app::TYandor& f = StartRun(100, 5);
   timers.AdvanceMs(150);
@@ -594,19 +626,59 @@ TEST_F(RunFailuresTest, ANewDelayedShutdownRunPromisesItsShutdownAgain) {
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılacak.");
 }
 
-TEST_F(RunFailuresTest, AShutdownThatCannotStartIsToldOnceAndInTheTipWhileItLasts) {
+struct CannotStartCase {
+  const char* name;
+  forms::RadioButton app::TYandor::*option;
+  int wait_ms;
+  int count;
+  bool in_the_tray;
+  std::int64_t failing_for_ms;  // after Start, the shutdown program never starting
+  int tries;                    // by then
+  std::size_t notices;          // "Dikkat!" by then
+  std::u16string_view tip_while_failing;
+  std::int64_t starts_within_ms;  // once the program can start again
+  std::u16string_view tip_after;
+  friend void PrintTo(const CannotStartCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ShutdownCannotStartTest : public RunFailuresTest,
+                                public ::testing::WithParamInterface<CannotStartCase> {};
+
+TEST_P(ShutdownCannotStartTest, IsToldOnceAndInTheTipUntilATryStartsIt) {
+  const CannotStartCase& c = GetParam();
   desktop.shutdown_starts = false;
-  app::TYandor& f = StartRun(10, 3, &app::TYandor::RadioButton3);
-  app::Gizle1Click(f);
-  timers.AdvanceMs(60000);
-  ASSERT_GE(desktop.shutdowns, 6);
-  EXPECT_EQ(NoticesTitled(u"Dikkat!"), 1u);
-  EXPECT_EQ(shell.notices.back().text.substr(0, 24), u"Bilgisayar kapatılamadı,");
-  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 3/3 - bilgisayar kapatılamadı");
+  app::TYandor& f = StartRun(c.wait_ms, c.count, c.option);
+  if (c.in_the_tray) app::Gizle1Click(f);
+  timers.AdvanceMs(c.failing_for_ms);
+  EXPECT_EQ(desktop.shutdowns, c.tries);
+  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
+  ASSERT_EQ(NoticesTitled(u"Dikkat!"), c.notices);
+  if (c.notices > 0) {
+    EXPECT_EQ(shell.notices.back().text.substr(0, 24), u"Bilgisayar kapatılamadı,");
+  }
+  EXPECT_EQ(shell.tips.back(), c.tip_while_failing);
   desktop.shutdown_starts = true;
-  timers.AdvanceMs(10000);
+  timers.AdvanceMs(c.starts_within_ms);
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
-  EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 3/3");
+  EXPECT_EQ(shell.tips.back(), c.tip_after);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShutdownCannotStartTest,
+    ::testing::Values(
+        // Told on the line at once, its notice still waiting for the start notice's turn; the
+        // next try 10 s on, and the watch's look at it 250 ms later.
+        CannotStartCase{"AtTheCount", &app::TYandor::RadioButton3, 10, 1, false, 10, 1, 0,
+                        u"Morvek Yandor - SOL - 1/1 - bilgisayar kapatılamadı", 10000 + 250,
+                        u"Morvek Yandor - SOL - 1/1"},
+        // A try every 10 s for a minute, and one notice for all of them.
+        CannotStartCase{"TriedAgainInTheTray", &app::TYandor::RadioButton3, 10, 3, true, 60000, 6,
+                        1, u"Morvek Yandor - SOL - 3/3 - bilgisayar kapatılamadı", 10000,
+                        u"Morvek Yandor - SOL - 3/3"},
+        // After its minute, while the keys go on (120 of them by then), and a minute later.
+        CannotStartCase{"DelayedWhileKeysGo", &app::TYandor::RadioButton5, 500, 9999999, false,
+                        60000, 1, 1, u"Morvek Yandor - SOL - 121/9999999 - bilgisayar kapatılamadı",
+                        60000 + 250, u"Morvek Yandor - SOL - 241/9999999"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "run/repeat_run.h"
+#include "run/run_view.h"
 #include "yandor_fixture.h"
 
 inline constexpr int kSol = 37;
@@ -34,7 +34,12 @@ class RunTest : public YandorTest {
     for (char c : std::to_string(value)) text += static_cast<char16_t>(c);
     return text;
   }
-  bool Running() { return form().Button1.text() == run::kStopCaption; }
+  // The phase decides; the button must name what a click on it would do.
+  bool Running() {
+    const bool running = form().run.Phase != app::RunPhase::Idle;
+    EXPECT_EQ(form().Button1.text(), running ? run::kStopCaption : run::kStartCaption);
+    return running;
+  }
   bool InSettingsLayout() { return form().GroupBox2.bounds().left == 8; }
 
   std::u16string game_title = u"A";

@@ -110,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookupHiccupTest,
                                            LookupHiccupCase{"Wait1000Held1500", 1000, 1500}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(RunTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThere) {
+class ScheduleTest : public RunTest {};
+
+TEST_F(ScheduleTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThere) {
   fakes::FakeTimers late{desktop, 0, 300};  // each wake-up 0.3 ms after its moment
   StartRunOn(late, 10, 9999999);
   late.AdvanceMs(95);
@@ -121,27 +123,6 @@ TEST_F(RunTest, AfterAStallTheScheduleStartsAgainWithItsTicksCountedFromThere) {
   ASSERT_EQ(PostedKeys().size(), 110u);
   EXPECT_EQ(desktop.posted_at_us.back() - restarted_us, 1'000'300)
       << "100 keys a wait apart from the restart, each 0.3 ms late, not later and later";
-}
-
-TEST_F(RunTest, WakingFromSleepAfterTheRunEndedSendsNothingAndStartsNothing) {
-  app::TYandor& f = StartRun(100, 3);
-  timers.AdvanceMs(300);
-  ASSERT_FALSE(Running());
-  desktop.now_us += 3'600'000'000LL;
-  f.SystemResumed();
-  EXPECT_EQ(PostedKeys().size(), 2u);
-  EXPECT_FALSE(f.Timer1.running());
-  EXPECT_EQ(f.Button1.text(), run::kStartCaption);
-}
-
-TEST_F(RunTest, WakingFromSleepWhileTheDelayedShutdownWaitsSendsNoKey) {
-  app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton5);
-  timers.AdvanceMs(300);
-  ASSERT_TRUE(Running());
-  desktop.now_us += 30'000'000LL;
-  f.SystemResumed();
-  EXPECT_EQ(PostedKeys().size(), 2u);
-  EXPECT_FALSE(f.Timer1.running());
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace {
 
 using Place = fakes::FakeShell::Place;
 
-TEST_F(RunTest, AStallSendsOneKeyAndTheScheduleStartsAgainFromThere) {
+class UnattendedRunTest : public RunTest {};
+
+TEST_F(UnattendedRunTest, AStallSendsOneKeyAndTheScheduleStartsAgainFromThere) {
   StartRun(1000, 100);
   timers.AdvanceMs(1000);
   ASSERT_EQ(PostedKeys().size(), 1u);
@@ -28,7 +30,7 @@ TEST_F(RunTest, AStallSendsOneKeyAndTheScheduleStartsAgainFromThere) {
   EXPECT_EQ(form().Label13.text(), u"Tekrar Sayısı: 9/100") << "every key sent still counts";
 }
 
-TEST_F(RunTest, AShortDelayIsCaughtUpWithoutMovingTheSchedule) {
+TEST_F(UnattendedRunTest, AShortDelayIsCaughtUpWithoutMovingTheSchedule) {
   StartRun(100, 100);
   timers.StallMs(130);  // late by less than a wait: the timer's own lateness
   ASSERT_EQ(PostedKeys().size(), 1u);
@@ -38,25 +40,89 @@ TEST_F(RunTest, AShortDelayIsCaughtUpWithoutMovingTheSchedule) {
   EXPECT_EQ(PostedKeys().size(), 2u) << "the second key is still due 200 ms after Start";
 }
 
-TEST_F(RunTest, WakingFromSleepSendsTheKeyDueAndStartsTheScheduleAgain) {
-  StartRun(1000, 100);
-  desktop.now_us += 3'600'000'000LL;  // an hour asleep; the window timer has not fired yet
-  form().SystemResumed();
-  EXPECT_EQ(PostedKeys().size(), 1u);
-  timers.AdvanceMs(999);
-  EXPECT_EQ(PostedKeys().size(), 1u);
-  timers.AdvanceMs(1);
-  EXPECT_EQ(PostedKeys().size(), 2u);
+// Keys posted once the clock has moved on that much more.
+struct KeysBy {
+  std::int64_t after_ms;
+  std::size_t keys;
+};
+
+struct WakeCase {
+  const char* name;
+  forms::RadioButton app::TYandor::*option;
+  int wait_ms;
+  int count;
+  std::int64_t before_sleep_ms;  // after Start, with the timers running
+  std::int64_t asleep_us;        // the clock moves on, and no timer fires
+  bool running;                  // before the sleep, and still after it
+  std::size_t keys_at_wake;
+  bool key_due_after_wake;
+  std::vector<KeysBy> then;
+  friend void PrintTo(const WakeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WakeFromSleepTest : public RunTest, public ::testing::WithParamInterface<WakeCase> {};
+
+TEST_P(WakeFromSleepTest, SendsOnlyAKeyStillDueAndStartsTheScheduleAgainFromIt) {
+  const WakeCase& c = GetParam();
+  app::TYandor& f = StartRun(c.wait_ms, c.count, c.option);
+  timers.AdvanceMs(c.before_sleep_ms);
+  ASSERT_EQ(Running(), c.running);
+  desktop.now_us += c.asleep_us;
+  f.SystemResumed();
+  EXPECT_EQ(PostedKeys().size(), c.keys_at_wake);
+  EXPECT_EQ(f.Timer1.running(), c.key_due_after_wake);
+  EXPECT_EQ(Running(), c.running);
+  for (const KeysBy& by : c.then) {
+    timers.AdvanceMs(by.after_ms);
+    EXPECT_EQ(PostedKeys().size(), by.keys) << by.after_ms << " ms on";
+  }
 }
 
-TEST_F(RunTest, WakingBeforeTheNextKeyChangesNothing) {
-  StartRun(1000, 100);
-  timers.AdvanceMs(400);
-  form().SystemResumed();
-  EXPECT_TRUE(PostedKeys().empty());
-  timers.AdvanceMs(600);
-  EXPECT_EQ(PostedKeys().size(), 1u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WakeFromSleepTest,
+    ::testing::Values(
+        // An hour asleep, the window timer not fired yet: the key due goes, the next a wait on.
+        WakeCase{"WhileKeysAreDue",
+                 &app::TYandor::RadioButton1,
+                 1000,
+                 100,
+                 0,
+                 3'600'000'000LL,
+                 true,
+                 1,
+                 true,
+                 {{999, 1}, {1, 2}}},
+        WakeCase{"BeforeTheNextKeyChangesNothing",
+                 &app::TYandor::RadioButton1,
+                 1000,
+                 100,
+                 400,
+                 0,
+                 true,
+                 0,
+                 true,
+                 {{600, 1}}},
+        WakeCase{"AfterTheRunEndedStartsNothing",
+                 &app::TYandor::RadioButton1,
+                 100,
+                 3,
+                 300,
+                 3'600'000'000LL,
+                 false,
+                 2,
+                 false,
+                 {}},
+        WakeCase{"WhileTheDelayedShutdownWaitsSendsNoKey",
+                 &app::TYandor::RadioButton5,
+                 100,
+                 3,
+                 300,
+                 30'000'000LL,
+                 true,
+                 2,
+                 false,
+                 {}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // When the shutdown program is started, by option: where a checkpoint stops the run, Stop is
 // pressed there.
@@ -162,25 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Schedules, ShutdownScheduleTest,
                                                   true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(RunTest, AShutdownProgramThatCannotStartIsReported) {
-  desktop.shutdown_starts = false;
-  app::TYandor& f = StartRun(10, 1, &app::TYandor::RadioButton3);
-  timers.AdvanceMs(10);
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
-  desktop.shutdown_starts = true;
-  timers.AdvanceMs(10000 + f.ShutdownWatchTimer.interval_ms());
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılıyor.");
-}
-
-TEST_F(RunTest, ADelayedShutdownThatCannotStartIsReported) {
-  desktop.shutdown_starts = false;
-  app::TYandor& f = StartRun(500, 9999999, &app::TYandor::RadioButton5);
-  timers.AdvanceMs(60000);
-  EXPECT_EQ(desktop.shutdowns, 1);
-  EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : Bilgisayar kapatılamadı.");
-}
-
-TEST_F(RunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
+TEST_F(UnattendedRunTest, AfterTheCountTheDelayedShutdownWaitsWithTheBarAtRest) {
   OpenClient(u"A");
   app::TYandor& f = Create();
   Choose(u"SOL");
@@ -226,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Minutes, DelayedShutdownTest,
                                            MinutesCase{"TenMinutesInHex", u"$A", 600000}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(RunTest, StopAfterTheCountCancelsTheDelayedShutdown) {
+TEST_F(UnattendedRunTest, StopAfterTheCountCancelsTheDelayedShutdown) {
   app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton5);
   timers.AdvanceMs(300);
   ASSERT_TRUE(Running()) << "only the delayed shutdown is left";
@@ -236,7 +284,7 @@ TEST_F(RunTest, StopAfterTheCountCancelsTheDelayedShutdown) {
   EXPECT_FALSE(f.Timer4.running());
 }
 
-TEST_F(RunTest, ClosingAGameThatIsGoneSaysSo) {
+TEST_F(UnattendedRunTest, ClosingAGameThatIsGoneSaysSo) {
   app::TYandor& f = StartRun(100, 3, &app::TYandor::RadioButton4);
   timers.AdvanceMs(200);
   desktop.Close(game);
@@ -245,7 +293,7 @@ TEST_F(RunTest, ClosingAGameThatIsGoneSaysSo) {
   EXPECT_EQ(f.Label9.text(), u"Sistem Mesajı : A isimli pencere bulunamadı, oyun kapatılamadı.");
 }
 
-TEST_F(RunTest, TheTrayTipTellsHowFarTheRunIsWheneverThePointerComesToTheIcon) {
+TEST_F(UnattendedRunTest, TheTrayTipTellsHowFarTheRunIsWheneverThePointerComesToTheIcon) {
   app::TYandor& f = StartRun(100, 30);
   ASSERT_FALSE(shell.tips.empty());
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor - SOL - 1/30");
@@ -263,7 +311,7 @@ TEST_F(RunTest, TheTrayTipTellsHowFarTheRunIsWheneverThePointerComesToTheIcon) {
   EXPECT_EQ(shell.tips.back(), u"Morvek Yandor");
 }
 
-TEST_F(RunTest, TheTrayTipIsCutToWhatTheTrayShowsNeverInsideACharacter) {
+TEST_F(UnattendedRunTest, TheTrayTipIsCutToWhatTheTrayShowsNeverInsideACharacter) {
   app::TYandor& f = Create();
   app::ShowTrayTip(f, std::u16string(126, u'a') + u"\U0001F600");
   EXPECT_EQ(shell.tips.back(), std::u16string(126, u'a'));
@@ -279,7 +327,8 @@ struct TextChanges : forms::ControlPeer {
   int count = 0;
 };
 
-TEST_F(RunTest, AtTheShortestWaitTheCounterIsShownAsOftenAsTheBarMovesAndExactlyAtTheEnd) {
+TEST_F(UnattendedRunTest,
+       AtTheShortestWaitTheCounterIsShownAsOftenAsTheBarMovesAndExactlyAtTheEnd) {
   app::TYandor& f = StartRun(1, 1500);
   TextChanges changes;
   f.Label13.BindPeer(&changes);
@@ -295,7 +344,7 @@ TEST_F(RunTest, AtTheShortestWaitTheCounterIsShownAsOftenAsTheBarMovesAndExactly
   EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 1500/1500") << "the end shows the whole count";
 }
 
-TEST_F(RunTest, InTheTrayTheCounterWaitsForTheWindowToComeBack) {
+TEST_F(UnattendedRunTest, InTheTrayTheCounterWaitsForTheWindowToComeBack) {
   app::TYandor& f = StartRun(100, 50);
   app::Gizle1Click(f);
   TextChanges changes;
@@ -306,7 +355,7 @@ TEST_F(RunTest, InTheTrayTheCounterWaitsForTheWindowToComeBack) {
   EXPECT_EQ(f.Label13.text(), u"Tekrar Sayısı: 11/50");
 }
 
-TEST_F(RunTest, ADayInTheTrayAtWait500) {
+TEST_F(UnattendedRunTest, ADayInTheTrayAtWait500) {
   constexpr std::int64_t kHourMs = 3'600'000;
   constexpr std::size_t kKeysAnHour = kHourMs / 500;
   fakes::FakeTimers coarse{desktop, 15625};  // Windows' timer tick

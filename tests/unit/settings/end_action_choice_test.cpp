@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  true}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(YandorTest, StartUpChoosesTheFirstOptionWithoutRunningAHandler) {
+class EndActionStartUpTest : public YandorTest {};
+
+TEST_F(EndActionStartUpTest, StartUpChoosesTheFirstOptionWithoutRunningAHandler) {
   app::TYandor& f = Create();
   EXPECT_TRUE(f.RadioButton1.checked());
   EXPECT_FALSE(f.Edit3.enabled());

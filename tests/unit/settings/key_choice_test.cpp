@@ -42,14 +42,16 @@ TEST(KeyTableTest, CodeTextsAreParallelToTheLabels) {
   EXPECT_EQ(std::set<std::u16string>(codes.begin(), codes.end()).size(), codes.size());
 }
 
-TEST_F(YandorTest, NothingIsChosenAtStartUp) {
+class KeyChoiceTest : public YandorTest {};
+
+TEST_F(KeyChoiceTest, NothingIsChosenAtStartUp) {
   app::TYandor& f = Create();
   EXPECT_EQ(f.ComboBox1.item_index(), -1);
   EXPECT_EQ(f.ComboBox1.items(), app::KeyLabels());
   EXPECT_EQ(f.flags.KeyChosen, 0);
 }
 
-TEST_F(YandorTest, PickingAKeyNamesItAndWithAWindowEnablesStart) {
+TEST_F(KeyChoiceTest, PickingAKeyNamesItAndWithAWindowEnablesStart) {
   OpenClient(u"A");
   app::TYandor& f = Create();
   f.ComboBox1.UserSelected(12);

@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"MinutesEmpty", Field::Minutes, u"", u"1", FontColor::Black, u""}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(YandorTest, TypingPastTheWaitLimitOneCharacterAtATime) {
+class NumericFieldsTest : public YandorTest {};
+
+TEST_F(NumericFieldsTest, TypingPastTheWaitLimitOneCharacterAtATime) {
   app::TYandor& f = Create();
   std::u16string typed;
   for (char16_t c : std::u16string(u"60001")) {
@@ -118,7 +120,7 @@ TEST_F(YandorTest, TypingPastTheWaitLimitOneCharacterAtATime) {
   EXPECT_EQ(desktop.beeps, 1);
 }
 
-TEST_F(YandorTest, ARedHintTurnsBlackAtTheNextGoodEntryOnly) {
+TEST_F(NumericFieldsTest, ARedHintTurnsBlackAtTheNextGoodEntryOnly) {
   app::TYandor& f = Create();
   Type(f.Edit2, u"0");
   ASSERT_EQ(f.Label6.font_color(), FontColor::Red);
@@ -129,7 +131,7 @@ TEST_F(YandorTest, ARedHintTurnsBlackAtTheNextGoodEntryOnly) {
   EXPECT_EQ(f.Label5.font_color(), FontColor::WindowText) << "the other hint is untouched";
 }
 
-TEST_F(YandorTest, ProgramSetTextsAreCheckedToo) {
+TEST_F(NumericFieldsTest, ProgramSetTextsAreCheckedToo) {
   app::TYandor& f = Create();
   f.Edit1.SetText(u"x");
   EXPECT_EQ(f.Edit1.text(), u"500");
