@@ -54,7 +54,7 @@ TEST_F(EndActions, ShutDownRunsTheSystemsShutdownProgramHiddenOnceAtTheCountNotA
   const auto calls = shutdown.WaitForCalls(1);
   ASSERT_EQ(calls.size(), 1u) << "the shutdown program was not run at the count";
   EXPECT_EQ(calls[0].args, "-s -t 00");
-  EXPECT_TRUE(SamePath(calls[0].program, ShutdownStub::SystemShutdownPath()))
+  EXPECT_TRUE(SamePath(calls[0].program, ShutdownStub::RunShutdownPath()))
       << "ran " << calls[0].program << ", not the one in the system folder";
   EXPECT_EQ(calls[0].show, SW_HIDE);
   Sleep(3000);  // 300 waits: nothing more may start before the next try, ten seconds on

@@ -16,25 +16,15 @@ namespace {
 constexpr wchar_t kCheckArgument[] = L"--e2e-check";
 
 // Copied only when it differs, so a stub left by an earlier test is kept as it is.
-void PutStubAt(const std::wstring& target, const std::string& wanted) {
-  if (ReadSharedFile(target) == wanted) return;
-  if (!CopyFileW(ShutdownStubExe().c_str(), target.c_str(), FALSE)) {
-    throw std::runtime_error("cannot put the stub at " + Utf8(target) + " (error " +
-                             std::to_string(GetLastError()) + ")");
-  }
-}
-
-// A 64-bit system has a second system folder for 32-bit programs, which reach it when they ask
-// for the first: the stub goes into both, whichever kind the program under test is.
 void PutStubInPlace() {
   const std::wstring stub = ShutdownStubExe();
+  const std::wstring target = ShutdownStub::SystemShutdownPath();
   const std::string wanted = ReadSharedFile(stub);
   if (wanted.empty()) throw std::runtime_error("cannot read the stub " + Utf8(stub));
-  PutStubAt(ShutdownStub::SystemShutdownPath(), wanted);
-  wchar_t wow64[MAX_PATH];
-  const UINT length = GetSystemWow64DirectoryW(wow64, MAX_PATH);
-  if (length > 0 && length < MAX_PATH) {
-    PutStubAt(std::wstring(wow64, length) + L"\\shutdown.exe", wanted);
+  if (ReadSharedFile(target) == wanted) return;
+  if (!CopyFileW(stub.c_str(), target.c_str(), FALSE)) {
+    throw std::runtime_error("cannot put the stub at " + Utf8(target) + " (error " +
+                             std::to_string(GetLastError()) + ")");
   }
 }
 
@@ -44,6 +34,16 @@ std::wstring ShutdownStub::SystemShutdownPath() {
   wchar_t directory[MAX_PATH];
   const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) throw std::runtime_error("no system folder");
+  return std::wstring(directory, length) + L"\\shutdown.exe";
+}
+
+std::wstring ShutdownStub::RunShutdownPath() {
+  BOOL on_wow64 = FALSE;
+  if (!IsWow64Process(GetCurrentProcess(), &on_wow64)) throw std::runtime_error("no WOW64 answer");
+  if (!on_wow64) return SystemShutdownPath();
+  wchar_t directory[MAX_PATH];
+  const UINT length = GetSystemWow64DirectoryW(directory, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) throw std::runtime_error("no 32-bit system folder");
   return std::wstring(directory, length) + L"\\shutdown.exe";
 }
 

@@ -34,8 +34,11 @@ class ShutdownStub {
   std::vector<ShutdownCall> WaitForCalls(std::size_t count,
                                          std::chrono::milliseconds timeout = kPatience) const;
 
-  // Where the program under test should run it from.
+  // Where the program under test should ask for it: in the system folder.
   static std::wstring SystemShutdownPath();
+  // Where it then runs, for a program of this build's kind: a 32-bit one on a 64-bit system is
+  // sent from the system folder to the 32-bit one (SysWOW64), which the stub went to as well.
+  static std::wstring RunShutdownPath();
 
  private:
   std::vector<ShutdownCall> AllCalls() const;
