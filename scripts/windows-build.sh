@@ -28,6 +28,7 @@ build_windows_targets() {
   scripts/install-deps.sh build windows
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" --target "$@"
+  # shellcheck disable=SC2034 # read by the scripts that source this file
   WINDOWS_BUILD_DIR=build/$preset
   export LANG=${LANG:-C.UTF-8} WINEDEBUG=${WINEDEBUG:--all}
 }

@@ -138,9 +138,12 @@ desktop_start() {
     echo "desktop_start: the tray did not appear" >&2
     return 1
   fi
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$tray")"
-  export E2E_DESKTOP_TRAY="$X,$Y,$WIDTH,$HEIGHT"
+  local -A at
+  local key value
+  while IFS='=' read -r key value; do
+    at[$key]=$value
+  done < <(xdotool getwindowgeometry --shell "$tray")
+  export E2E_DESKTOP_TRAY="${at[X]},${at[Y]},${at[WIDTH]},${at[HEIGHT]}"
 }
 
 wine_session_start() {
