@@ -198,19 +198,19 @@ def against(keys, reference, who, factors, label, table):
     return parts, goals, missed
 
 
-def first_key(table, label, keys, missed):
+def first_key_late(table, label, keys):
     """The first key's lateness after the click on Start: a goal of its own, apart from the
-    ratios, as no probe has a Start."""
+    ratios, as no probe has a Start. True when it missed."""
     first = keys["first_delay_ms"]
     if first is None or first <= FIRST_KEY_MOST_MS:
-        return
-    missed.append("first key")
+        return False
     returned = keys["start_ms"]
     why = (f"; the click on Start took {ms(returned, 1)} to return, and the keys' schedule "
            "starts only once the window has switched its layout and the tray has its notice"
            if returned is not None else "")
     table.miss(f"{label}: first key {ms(first, 1)} after one wait against "
                f"{ms(FIRST_KEY_MOST_MS, 0)}{why}.")
+    return True
 
 
 def side_by_side_rows(table, prefix, wait, condition, factors, judged, note=None):
@@ -231,13 +231,14 @@ def side_by_side_rows(table, prefix, wait, condition, factors, judged, note=None
             continue
         parts, goals, missed = against(keys, path, "the probe", factors, label, table)
         ok = not missed
-        first_key(table, label, keys, missed)
         text = ", ".join(parts) + " the probe's; " + series_text(keys, "keys")
         if note:
             text += note(name, keys, path)
-        met = MET if not missed else f"{NOT_MET} ({', '.join(missed)})"
-        rows.append((label, text, "; ".join(goals) + f"; first key ≤ {FIRST_KEY_MOST_MS:.0f} ms "
-                     "late", met))
+        met = MET if ok else f"{NOT_MET} ({', '.join(missed)})"
+        if first_key_late(table, label, keys):
+            met += f"; first key {NOT_MET}"
+        rows.append((label, text, "; ".join(goals) + f"; apart, first key ≤ "
+                     f"{FIRST_KEY_MOST_MS:.0f} ms late", met))
         judged.append((ok, keys, path, label, ratio(keys["p99_ms"], path["p99_ms"])))
     return rows
 
