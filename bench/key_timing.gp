@@ -8,10 +8,10 @@
 
 goal = 1.5
 count = words(rows)
-set terminal pngcairo size 1400,(300 * count + 60) font "DejaVu Sans,9"
+set terminal pngcairo size 1400,(360 * count + 60) font "DejaVu Sans,9"
 set output out
 set datafile missing "?"
-set key inside right top vertical opaque
+set key below horizontal maxrows 3 font ",8"
 set grid
 set xlabel "time since the first key (s)" offset 0,0.5
 
