@@ -11,7 +11,7 @@ count = words(rows)
 set terminal pngcairo size 1400,(360 * count + 60) font "DejaVu Sans,9"
 set output out
 set datafile missing "?"
-set key below horizontal maxrows 3 font ",8"
+set key below horizontal font ",8"
 set grid
 set xlabel "time since the first key (s)" offset 0,0.5
 
