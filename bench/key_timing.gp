@@ -3,28 +3,36 @@
 # each key from where its count puts it.
 #   gnuplot -e "data='DIR'; out='FILE.png'; rows='-=1 -=2 crowd_=1 menu_=50'" bench/key_timing.gp
 # Each word of rows is CONDITION=WAIT, CONDITION "-" for none or the prefix of the series files:
-# DIR holds keys-CONDITIONSERIES-WAIT.dat (SERIES probe, path, shown or hidden) with index,
+# DIR holds keys-CONDITIONSERIES-WAIT.dat (SERIES below) with index,
 # seconds since the first event, interval - wait (ms, "?" for the first), drift (ms).
 
 goal = 1.5
 count = words(rows)
-set terminal pngcairo size 1400,(300 * count + 60) font "DejaVu Sans,9"
+set terminal pngcairo size 1400,(360 * count + 60) font "DejaVu Sans,9"
 set output out
 set datafile missing "?"
-set key inside right top vertical opaque
+set key below horizontal font ",8"
 set grid
 set xlabel "time since the first key (s)" offset 0,0.5
 
-# The probes last, on top: they are the lines the others are judged against.
-series = "shown hidden probe path"
+# The probes last, on top: they are the lines the others are judged against. Each probe on the
+# path ran at the same moment as the program beside it and takes a darker shade of its colour;
+# the 32-bit build ran beside the 64-bit one and takes a lighter shade.
+series = "shown hidden shown32 hidden32 probe pathshown pathhidden"
 file(prefix, s, w) = sprintf("%s/keys-%s%s-%s.dat", data, prefix, s, w)
-colour(s) = s eq "probe" ? "gray50" : s eq "path" ? "black" : s eq "shown" ? "#1f77b4" : "#e6550d"
-label(s) = s eq "probe" ? "bare probe" : s eq "path" ? "probe on the program's path" : \
-  s eq "shown" ? "program, shown" : "program, in the tray"
+colour(s) = s eq "probe" ? "gray50" : s eq "pathshown" ? "#08306b" : \
+  s eq "pathhidden" ? "#7f2704" : s eq "shown" ? "#1f77b4" : s eq "hidden" ? "#e6550d" : \
+  s eq "shown32" ? "#9ecae1" : "#fdae6b"
+label(s) = s eq "probe" ? "bare probe" : \
+  s eq "pathshown" ? "probe on the program's path, beside the program shown" : \
+  s eq "pathhidden" ? "probe on the program's path, beside the program in the tray" : \
+  s eq "shown" ? "program, shown" : s eq "hidden" ? "program, in the tray" : \
+  s eq "shown32" ? "32-bit program, shown" : "32-bit program, in the tray"
 condition(p) = p eq "" ? "" : p eq "busy_" ? ", every core busy" : \
   p eq "crowd_" ? ", 1000 windows open, 3 game clients" : \
   p eq "crowd_dense_" ? ", 1000 windows open, 100 game clients" : \
-  p eq "menu_" ? ", inside the tray menu" : ", " . p
+  p eq "menu_" ? ", inside the tray menu" : \
+  p eq "bits_" ? ", the 64-bit and the 32-bit build side by side" : ", " . p
 file_exists(f) = system("test -e '" . f . "' && echo 1 || echo 0") + 0
 
 set multiplot layout count,2 title \

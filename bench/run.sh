@@ -12,6 +12,7 @@ set -uo pipefail
 bench=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 repo=$(dirname "$bench")
 build="$repo/build/bench"
+build32="$repo/build/bench32"
 data="$build/bench-data"
 idle_seconds=${BENCH_IDLE_SECONDS:-30}
 only=${BENCH_ONLY:-}
@@ -29,10 +30,20 @@ fail() {
 "$repo/scripts/install-deps.sh" build windows display bench || fail "cannot install what it needs"
 
 mkdir -p "$data" "$results"
-echo "bench: building in $build"
+errors=()
+# The 32-bit build first, in a tree of its own, so that the runner knows where it is; without it
+# the rest is still measured and its rows say so.
+echo "bench: building in $build32 and $build"
+program32=""
+{
+  cmake -S "$repo" -B "$build32" -G Ninja --toolchain "$repo/cmake/mingw-w64-i686.cmake" \
+    -DCMAKE_BUILD_TYPE=Release && cmake --build "$build32" --target MorvekYandor
+} >"$data/build32.log" 2>&1 && program32="$build32/src/shell/MorvekYandor.exe" ||
+  errors+=("the 32-bit build failed (log in $data/build32.log)")
 {
   cmake -S "$repo" -B "$build" -G Ninja --toolchain "$repo/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release && cmake --build "$build" --target bench_runner
+    -DCMAKE_BUILD_TYPE=Release -DBENCH_PROGRAM32_EXE="$program32" &&
+    cmake --build "$build" --target bench_runner
 } >"$data/build.log" 2>&1 || {
   tail -30 "$data/build.log" >&2
   fail "build failed (log in $data/build.log)"
@@ -52,12 +63,12 @@ wine_session_start || fail "cannot start wineserver"
 results_file="$data/results.txt"
 : >"$results_file"
 rm -f "$data"/keys-*.dat "$data"/answer-*
-errors=()
 
 # What each sampled phase added up to over its tries: CPU ns of its process plus the wineserver,
-# of its process alone, in clock ticks (as ms), its length in µs, and its process's wake-ups.
+# of its process alone, in clock ticks (as ms), its length in µs, its process's wake-ups, and
+# how long its process waited for a CPU in ns.
 declare -A begin_sample=() begin_us=()
-declare -A cpu_ns=() own_ns=() ticks_ms=() phase_us=() wakeups=() tries=()
+declare -A cpu_ns=() own_ns=() ticks_ms=() phase_us=() wakeups=() delay_ns=() tries=()
 
 now_us() { echo "${EPOCHREALTIME/./}"; }
 
@@ -82,7 +93,7 @@ background_spread() {
 # time to show. The background and the yardsticks are references and need none.
 wants_another_try() {
   local phase=$1
-  [[ $phase == idle-settings || $phase == idle-tray || $phase == run-* ]] || return 1
+  [[ $phase == idle-settings* || $phase == idle-tray* || $phase == run-* ]] || return 1
   [[ -n ${cpu_ns[$phase]:-} && -n ${cpu_ns[idle-baseline]:-} ]] && ((tries[$phase] < 2)) ||
     return 1
   local spread difference
@@ -100,14 +111,15 @@ answer() {
 }
 
 add_phase_sample() {
-  local phase=$1 sample=$2 ticks0 ns0 own0 slices0 ticks1 ns1 own1 slices1
-  read -r ticks0 ns0 own0 slices0 <<<"${begin_sample[$phase]}"
-  read -r ticks1 ns1 own1 slices1 <<<"$sample"
+  local phase=$1 sample=$2 ticks0 ns0 own0 slices0 delay0 ticks1 ns1 own1 slices1 delay1
+  read -r ticks0 ns0 own0 slices0 delay0 <<<"${begin_sample[$phase]}"
+  read -r ticks1 ns1 own1 slices1 delay1 <<<"$sample"
   cpu_ns[$phase]=$((${cpu_ns[$phase]:-0} + ns1 - ns0))
   own_ns[$phase]=$((${own_ns[$phase]:-0} + own1 - own0))
   ticks_ms[$phase]=$((${ticks_ms[$phase]:-0} + (ticks1 - ticks0) * BENCH_CLOCK_TICK_MS))
   phase_us[$phase]=$((${phase_us[$phase]:-0} + $(now_us) - ${begin_us[$phase]}))
   wakeups[$phase]=$((${wakeups[$phase]:-0} + slices1 - slices0))
+  delay_ns[$phase]=$((${delay_ns[$phase]:-0} + delay1 - delay0))
   tries[$phase]=$((${tries[$phase]:-0} + 1))
 }
 
@@ -164,22 +176,21 @@ wait $! || errors+=("runner exited with status $? (stderr in $data/runner.stderr
 for phase in "${!cpu_ns[@]}"; do
   printf 'RESULT %s.%s %s\n' cpu_ns "$phase" "${cpu_ns[$phase]}" own_ns "$phase" \
     "${own_ns[$phase]}" ticks_ms "$phase" "${ticks_ms[$phase]}" us "$phase" "${phase_us[$phase]}" \
-    wakeups "$phase" "${wakeups[$phase]}" tries "$phase" "${tries[$phase]}"
+    wakeups "$phase" "${wakeups[$phase]}" delay_ns "$phase" "${delay_ns[$phase]}" \
+    tries "$phase" "${tries[$phase]}"
 done >>"$results_file"
 exe_bytes=$(stat -c %s "$build/src/shell/MorvekYandor.exe" 2>/dev/null) &&
   echo "RESULT exe_bytes $exe_bytes" >>"$results_file"
+exe_bytes=$(stat -c %s "$program32" 2>/dev/null) &&
+  echo "RESULT exe_bytes_32 $exe_bytes" >>"$results_file"
 
 # One row of panels per wait and condition that has points, in the table's order.
 plot_rows=$(for file in "$data"/keys-*.dat; do
   [[ -e $file ]] || continue
   name=$(basename "$file" .dat)
   name=${name#keys-}
-  series=${name%-*}
-  prefix=${series%probe}
-  prefix=${prefix%path}
-  prefix=${prefix%shown}
-  prefix=${prefix%hidden}
-  case $prefix in "") order=1 ;; busy_) order=5 ;; crowd_) order=2 ;; crowd_dense_) order=3 ;; *) order=4 ;; esac
+  prefix=$(sed -E 's/(probe|path|shown|hidden)(shown|hidden|32)?$//' <<<"${name%-*}")
+  case $prefix in "") order=1 ;; busy_) order=5 ;; bits_) order=6 ;; crowd_) order=2 ;; crowd_dense_) order=3 ;; *) order=4 ;; esac
   echo "$order ${name##*-} ${prefix:--}"
 done | sort -k1,1n -k2,2n -u | awk '{ printf "%s%s=%s", (NR > 1 ? " " : ""), $3, $2 }')
 if [[ -n $plot_rows ]]; then

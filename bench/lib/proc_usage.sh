@@ -23,35 +23,37 @@ cpu_ticks() {
   sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | awk '{ print $12 + $13 }'
 }
 
-# "NS SLICES" of the live threads from schedstat: time on the CPU in nanoseconds, finer than the
-# clock tick, and how often they were put on a CPU, which is how often they woke up.
+# "NS SLICES DELAY" of the live threads from schedstat: time on the CPU in nanoseconds, finer than
+# the clock tick; how often they were put on a CPU, which is how often they woke up; and how long
+# they waited, runnable, for a CPU, in nanoseconds: what a busy machine makes them wait.
 cpu_ns_and_slices() {
   cat /proc/"$1"/task/*/schedstat 2>/dev/null |
-    awk '{ ns += $1; slices += $3 } END { printf "%.0f %.0f\n", ns, slices }'
+    awk '{ ns += $1; delay += $2; slices += $3 } END { printf "%.0f %.0f %.0f\n", ns, slices, delay }'
 }
 
-# "TICKS NS OWN_NS OWN_SLICES": ticks and ns summed over the processes matching PATTERN plus this
-# prefix's wineserver, then the ns and wake-ups of the matching processes alone; empty if no
-# process matches. PATTERN "-" samples the wineserver alone.
+# "TICKS NS OWN_NS OWN_SLICES OWN_DELAY": ticks and ns summed over the processes matching PATTERN
+# plus this prefix's wineserver, then the ns, wake-ups and waits for a CPU of the matching
+# processes alone; empty if no process matches. PATTERN "-" samples the wineserver alone.
 cpu_sample() {
   local pids=""
   if [[ $1 != - ]]; then
     pids=$(prefix_pids "$1")
     [[ -n $pids ]] || return 0
   fi
-  local ticks=0 ns=0 own_ns=0 own_slices=0 pid t n s
+  local ticks=0 ns=0 own_ns=0 own_slices=0 own_delay=0 pid t n s d
   for pid in $pids; do
-    read -r n s <<<"$(cpu_ns_and_slices "$pid")"
+    read -r n s d <<<"$(cpu_ns_and_slices "$pid")"
     own_ns=$((own_ns + ${n:-0}))
     own_slices=$((own_slices + ${s:-0}))
+    own_delay=$((own_delay + ${d:-0}))
   done
   for pid in $pids $(prefix_pids 'wineserver'); do
     t=$(cpu_ticks "$pid")
-    read -r n s <<<"$(cpu_ns_and_slices "$pid")"
+    read -r n s d <<<"$(cpu_ns_and_slices "$pid")"
     ticks=$((ticks + ${t:-0}))
     ns=$((ns + ${n:-0}))
   done
-  echo "$ticks $ns $own_ns $own_slices"
+  echo "$ticks $ns $own_ns $own_slices $own_delay"
 }
 
 # "PEAK_KIB PRIVATE_KIB" of the one process matching PATTERN: its peak resident size (VmHWM), and

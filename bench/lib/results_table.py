@@ -20,13 +20,17 @@ MENU_WAIT = 50
 STATES = [("shown", "shown"), ("hidden", "in the tray")]
 
 # Goals.
-P99_FACTOR = 1.2  # of the probe on the same path
-P99_MOST_MS = 1.5
+# Of the probe on the program's path at the same moment: p99, p99.9 and drift.
+KEY_FACTORS = {"p99_ms": 1.2, "p999_ms": 2.0, "drift_ms": 1.2}
+CROWD_FACTORS = {"p99_ms": 1.2}
+BUSY_FACTORS = {"p99_ms": 1.2, "p999_ms": 1.2, "drift_ms": 1.2}
+# The 32-bit build, of the 64-bit one at the same moment.
+BITS_FACTORS = {"p99_ms": 1.2, "p999_ms": 1.2, "drift_ms": 1.2}
+BITS_WAITS = [1, 10, 500]
+BITS_CPU_FACTOR = 1.2
+# The least drift any row is held to: what the schedule may leave over a run.
 DRIFT_MOST_MS = 0.5
-SHOWN_P99_FACTOR = 1.2  # of the same wait in the tray
-SHOWN_P999_FACTOR = 2.0
 FIRST_KEY_MOST_MS = 5.0
-CROWD_FACTOR = 1.2  # of the same wait without the crowd
 MENU_ABOVE_TICK_MS = 2.0
 STARTUP_FACTOR = 1.1  # of the floor with the same controls
 WAIT_BAR_FACTOR = 1.5  # a run shown, of the floor with only the wait bar, CPU and wake-ups
@@ -142,191 +146,182 @@ def not_measured(label, goal):
     return (label, NOT_MEASURED, goal, "—")
 
 
-def probe_rows(table, prefix, wait, condition):
-    """The bare probe (where measured) and the probe on the program's path."""
-    rows = []
+def bare_probe_row(table, prefix, wait, condition):
     bare = series(table, f"{prefix}probe", wait)
-    if bare:
-        kind = ("high-resolution" if table.get(f"{prefix}probe_{wait}_high_resolution") == 1
-                else "plain")
-        rows.append((f"Probe, bare ({kind} waitable timer), every {wait} ms{condition}",
-                     series_text(bare, "wake-ups"), "— (the timer's limit)", "—"))
-    elif not prefix:
-        rows.append(not_measured(f"Probe, bare, every {wait} ms", "— (the timer's limit)"))
-    path = series(table, f"{prefix}path", wait)
-    label = f"Probe on the program's path, every {wait} ms{condition}"
-    if path:
-        rows.append((label, series_text(path, "keys"), "— (the limit on this path)", "—"))
-    else:
-        rows.append(not_measured(label, "— (the limit on this path)"))
-    return rows, path
+    if not bare:
+        return not_measured(f"Probe, bare, every {wait} ms", "— (the timer's limit)")
+    kind = ("high-resolution" if table.get(f"{prefix}probe_{wait}_high_resolution") == 1
+            else "plain")
+    return (f"Probe, bare ({kind} waitable timer), every {wait} ms{condition}",
+            series_text(bare, "wake-ups"), "— (the timer's limit)", "—")
 
 
-def judge_against_probe(table, label, keys, path, tray=None):
-    """Goal and verdict of a program row against the probe on the same path, and of a row on
-    screen against the same wait in the tray; every row's first key."""
-    goal = (f"p99 ≤ {P99_FACTOR}× the path probe and ≤ {P99_MOST_MS} ms; "
-            f"drift within ±{DRIFT_MOST_MS} ms")
-    if not path:
-        return goal, "—", None
-    limit = min(P99_FACTOR * path["p99_ms"], P99_MOST_MS)
-    goal = f"p99 ≤ {limit:.2f} ms ({P99_FACTOR}× path probe, ≤ {P99_MOST_MS} ms); " + \
-        f"drift within ±{DRIFT_MOST_MS} ms"
-    missed = []
-    if keys["p99_ms"] > limit:
-        missed.append("p99")
-        why = (f"the probe on the same path had {ms(path['p99_ms'])}"
-               + (f", itself over {P99_MOST_MS} ms: the machine did not give this wait "
-                  "that much this run" if path["p99_ms"] > P99_MOST_MS else ""))
-        table.miss(f"{label}: p99 {ms(keys['p99_ms'])} against {ms(limit)}; {why} "
-                   f"({keys['over_2ms']:.0f} against {path['over_2ms']:.0f} intervals over 2 ms "
-                   "off).")
-    if abs(keys["drift_ms"]) > DRIFT_MOST_MS:
-        missed.append("drift")
-        table.miss(f"{label}: drift {keys['drift_ms']:+.2f} ms against ±{DRIFT_MOST_MS} ms; "
-                   f"the probe on the same path drifted {path['drift_ms']:+.2f} ms.")
-    goal += f"; first key ≤ {FIRST_KEY_MOST_MS:.0f} ms late"
+def drift_limit(reference, factor):
+    """Drift within factor× the reference's, and never tighter than the schedule's own
+    DRIFT_MOST_MS: a reference that drifted nothing leaves the program that much."""
+    return max(DRIFT_MOST_MS, factor * abs(reference["drift_ms"]))
+
+
+STAT_WORDS = {"p99_ms": "p99", "p999_ms": "p99.9", "drift_ms": "drift"}
+
+
+def factors_text(factors, whose):
+    return ", ".join(f"{STAT_WORDS[k]} ≤ {v}×" for k, v in factors.items()) + f" {whose}"
+
+
+def against(keys, reference, who, factors, label, table):
+    """The ratios of one series to the reference that ran at the same moment, the goal they
+    were held to, and which missed: factors maps "p99_ms", "p999_ms" and "drift_ms" to their
+    factor."""
+    words = STAT_WORDS
+    parts, goals, missed = [], [], []
+    for stat, factor in factors.items():
+        if stat == "drift_ms":
+            limit = drift_limit(reference, factor)
+            parts.append(f"drift {keys[stat]:+.2f} ms ({who} {reference[stat]:+.2f} ms)")
+            goals.append(f"drift within ±{limit:.2f} ms (±{factor}× {who}'s, at least "
+                         f"±{DRIFT_MOST_MS})")
+            if abs(keys[stat]) > limit:
+                missed.append("drift")
+                table.miss(f"{label}: drift {keys[stat]:+.2f} ms against ±{limit:.2f} ms; "
+                           f"{who} beside it drifted {reference[stat]:+.2f} ms.")
+            continue
+        r = ratio(keys[stat], reference[stat])
+        parts.append(f"{words[stat]} **{r:.2f}×**")
+        goals.append(f"{words[stat]} ≤ {factor}×")
+        if r > factor:
+            missed.append(words[stat])
+            table.miss(f"{label}: {words[stat]} {ms(keys[stat])} = {r:.2f}× {who}'s "
+                       f"{ms(reference[stat])} at the same moment, goal {factor}× "
+                       f"({keys['over_2ms']:.0f} against {reference['over_2ms']:.0f} intervals "
+                       "over 2 ms off).")
+    return parts, goals, missed
+
+
+def first_key_late(table, label, keys):
+    """The first key's lateness after the click on Start: a goal of its own, apart from the
+    ratios, as no probe has a Start. True when it missed."""
     first = keys["first_delay_ms"]
-    if first is not None and first > FIRST_KEY_MOST_MS:
-        missed.append("first key")
-        returned = keys["start_ms"]
-        why = (f"; the click on Start took {ms(returned, 1)} to return, and the keys' schedule "
-               "starts only once the window has switched its layout and the tray has its notice"
-               if returned is not None else "")
-        table.miss(f"{label}: first key {ms(first, 1)} after one wait against "
-                   f"{ms(FIRST_KEY_MOST_MS, 0)}{why}.")
-    if tray:
-        goal += (f"; p99 ≤ {ms(SHOWN_P99_FACTOR * tray['p99_ms'])} and p99.9 ≤ "
-                 f"{ms(SHOWN_P999_FACTOR * tray['p999_ms'])} ({SHOWN_P99_FACTOR}× and "
-                 f"{SHOWN_P999_FACTOR:.0f}× the tray's)")
-        for stat, factor, words in (("p99_ms", SHOWN_P99_FACTOR, "p99"),
-                                    ("p999_ms", SHOWN_P999_FACTOR, "p99.9")):
-            if keys[stat] > factor * tray[stat]:
-                missed.append(f"{words} against the tray")
-                table.miss(f"{label}: {words} {ms(keys[stat])} against {factor}× the tray's "
-                           f"{ms(tray[stat])}.")
-    met = MET if not missed else f"{NOT_MET} ({', '.join(missed)})"
-    return goal, met, not missed
+    if first is None or first <= FIRST_KEY_MOST_MS:
+        return False
+    returned = keys["start_ms"]
+    why = (f"; the click on Start took {ms(returned, 1)} to return, and the keys' schedule "
+           "starts only once the window has switched its layout and the tray has its notice"
+           if returned is not None else "")
+    table.miss(f"{label}: first key {ms(first, 1)} after one wait against "
+               f"{ms(FIRST_KEY_MOST_MS, 0)}{why}.")
+    return True
+
+
+def side_by_side_rows(table, prefix, wait, condition, factors, judged, note=None):
+    """For each state, the probe on the path and the program that ran at the same moment,
+    judged by their ratios; appends (ok, keys, path, label, ratio of p99) to judged. note(name,
+    keys, path) adds to the program's figures."""
+    rows = []
+    for name, words in STATES:
+        label = f"Keys every {wait} ms, {words}{condition}"
+        probe_label = f"Probe on the program's path, every {wait} ms, beside the keys {words}"
+        path = series(table, f"{prefix}path{name}", wait)
+        keys = series(table, f"{prefix}{name}", wait)
+        rows.append((probe_label, series_text(path, "keys"), "— (the limit at that moment)", "—")
+                    if path else not_measured(probe_label, "— (the limit at that moment)"))
+        goal = factors_text(factors, "the probe's beside it")
+        if not (keys and path):
+            rows.append(not_measured(label, goal))
+            continue
+        parts, goals, missed = against(keys, path, "the probe", factors, label, table)
+        ok = not missed
+        text = ", ".join(parts) + " the probe's; " + series_text(keys, "keys")
+        if note:
+            text += note(name, keys, path)
+        met = MET if ok else f"{NOT_MET} ({', '.join(missed)})"
+        if first_key_late(table, label, keys):
+            met += f"; first key {NOT_MET}"
+        rows.append((label, text, "; ".join(goals) + f"; apart, first key ≤ "
+                     f"{FIRST_KEY_MOST_MS:.0f} ms late", met))
+        judged.append((ok, keys, path, label, ratio(keys["p99_ms"], path["p99_ms"])))
+    return rows
+
+
+def ratio_headline(judged, what):
+    met = sum(1 for ok, *_ in judged if ok)
+    r = [j[4] for j in judged]
+    worst = max(judged, key=lambda j: j[4])
+    return (f"{met} of {len(judged)} {what}; p99 {min(r):.2f}–{max(r):.2f}× the probe's "
+            f"(worst {worst[3].removeprefix('Keys ')}: {ms(worst[1]['p99_ms'])} against "
+            f"{ms(worst[2]['p99_ms'])})")
 
 
 def key_timing_section(table):
     rows = []
     judged = []
     for wait in WAITS:
-        probe, path = probe_rows(table, "", wait, "")
-        rows += probe
-        tray = series(table, "hidden", wait)
-        for name, words in STATES:
-            label = f"Keys every {wait} ms, {words}"
-            keys = series(table, name, wait)
-            if not keys:
-                rows.append(not_measured(label, "against the path probe"))
-                continue
-            goal, met, ok = judge_against_probe(table, label, keys, path,
-                                                tray if name == "shown" else None)
-            rows.append((label, series_text(keys, "keys"), goal, met))
-            if ok is not None:
-                judged.append((ok, keys, path, label))
+        rows.append(bare_probe_row(table, "", wait, ""))
+        rows += side_by_side_rows(table, "", wait, "", KEY_FACTORS, judged)
     table.section("Key timing at the game client", rows,
-                  "Each wait: the bare probe, the probe sending its keys on the program's path, "
-                  "then the program shown and in the tray, one after the other. Statistics of "
-                  "abs(interval − wait) over all intervals; drift is the least-squares pace "
-                  "against the wait over the run.")
+                  "Each wait: the bare probe alone; then the program shown, and the program in "
+                  "the tray, each at the same moment as the probe on its path, each sending to "
+                  "a fake client of its own, so that the machine's load falls on both alike. "
+                  "Each figure is given as a ratio to the probe's beside it, the absolute "
+                  "figures after. Statistics of abs(interval − wait) over all intervals; drift "
+                  "is the least-squares pace against the wait over the run.")
     if judged:
-        met = sum(1 for ok, *_ in judged if ok)
-        worst = max(judged, key=lambda j: j[1]["p99_ms"])
-        drifting = max(judged, key=lambda j: abs(j[1]["drift_ms"]))
+        firsts = sum(1 for _, keys, *_ in judged
+                     if keys["first_delay_ms"] is not None
+                     and keys["first_delay_ms"] <= FIRST_KEY_MOST_MS)
         table.headline.append(
-            f"Key timing, waits 1–500 ms, shown and in the tray, against the probe on the "
-            f"program's path: {met} of {len(judged)} meet p99 ≤ {P99_FACTOR}× the probe "
-            f"(≤ {P99_MOST_MS} ms), drift within ±{DRIFT_MOST_MS} ms, the first key ≤ "
-            f"{FIRST_KEY_MOST_MS:.0f} ms late and, shown, p99 ≤ {SHOWN_P99_FACTOR}× and p99.9 ≤ "
-            f"{SHOWN_P999_FACTOR:.0f}× the tray's; the worst p99 is "
-            f"{ms(worst[1]['p99_ms'])} ({worst[3].removeprefix('Keys ')}; probe "
-            f"{ms(worst[2]['p99_ms'])}), the largest drift {drifting[1]['drift_ms']:+.2f} ms "
-            f"({drifting[3].removeprefix('Keys ')}; probe {drifting[2]['drift_ms']:+.2f} ms)"
+            "Key timing, waits 1–500 ms, shown and in the tray, each at the same moment as the "
+            "probe on the program's path: "
+            + ratio_headline(judged, f"meet p99 ≤ {KEY_FACTORS['p99_ms']}×, p99.9 ≤ "
+                             f"{KEY_FACTORS['p999_ms']:.0f}× and drift within "
+                             f"{KEY_FACTORS['drift_ms']}× the probe's (at least ±"
+                             f"{DRIFT_MOST_MS} ms)")
+            + f"; the first key ≤ {FIRST_KEY_MOST_MS:.0f} ms late in {firsts} of {len(judged)}"
             + first_keys_text(judged) + ".")
 
 
 def first_keys_text(judged):
-    firsts = {words: [keys["first_delay_ms"] for _, keys, _, label in judged
+    firsts = {words: [keys["first_delay_ms"] for _, keys, _, label, _ in judged
                       if label.endswith(words) and keys["first_delay_ms"] is not None]
               for words in ("shown", "in the tray")}
     if not all(firsts.values()):
         return ""
-    return ", the first key " + " and ".join(
-        f"{min(f):.1f}–{max(f):.1f} ms late {words}" for words, f in firsts.items())
+    return " (" + ", ".join(
+        f"{min(f):.1f}–{max(f):.1f} ms {words}" for words, f in firsts.items()) + ")"
 
 
 def crowd_section(table):
     windows = table.get("crowd_windows")
     rows = []
-    summary = {"program": [], "probe": []}
-    for prefix, judged in (("crowd_", True), ("crowd_dense_", False)):
+    judged = []
+    for prefix, counted in (("crowd_", True), ("crowd_dense_", False)):
         clients = table.get(f"{prefix}clients")
         condition = (f", {windows:.0f} windows, {clients:.0f} of them game clients"
                      if windows and clients is not None else ", crowded")
         for wait in CROWD_WAITS:
-            rows += crowd_rows(table, prefix, wait, condition, summary if judged else None)
+            rows += side_by_side_rows(table, prefix, wait, condition, CROWD_FACTORS,
+                                      judged if counted else [],
+                                      lambda name, keys, path: against_calm(table, name, wait,
+                                                                            keys, path))
     table.section("Key timing on a crowded desktop", rows,
-                  "The same runs with bench/window_crowd's hidden top-level windows open, against "
-                  "the same waits without them above: first a player's desktop (a few game "
-                  "clients among many windows), judged; then one with every tenth window a game "
-                  "client, reported.")
-    return summary
+                  "The same runs with bench/window_crowd's hidden top-level windows open, each "
+                  "beside the probe on its path at the same moment: first a player's desktop "
+                  "(a few game clients among many windows), judged; then one with every tenth "
+                  "window a game client, judged alike but left out of the headline. Beside "
+                  "each, what the crowd changed against the same wait without it above (another "
+                  "moment, so the machine's load weighs on that too).")
+    return judged
 
 
-def crowd_rows(table, prefix, wait, condition, summary):
-    """The path probe and the program at one wait in one crowd; judged when given a summary."""
-    rows = []
-    probe, path = probe_rows(table, prefix, wait, condition)
-    calm_path = series(table, "path", wait)
-    if path and calm_path:
-        if summary is not None:
-            summary["probe"].append(ratio(path["p99_ms"], calm_path["p99_ms"]))
-        row = list(probe[-1])
-        row[1] = (f"p99 {ratio(path['p99_ms'], calm_path['p99_ms']):.2f}× that without the "
-                  "crowd; " + row[1])
-        probe[-1] = tuple(row)
-    rows += probe
-    for name, words in STATES:
-        label = f"Keys every {wait} ms, {words}{condition}"
-        keys = series(table, f"{prefix}{name}", wait)
-        calm = series(table, name, wait)
-        goal = (f"p99 ≤ {CROWD_FACTOR}× the same without the crowd" if summary is not None
-                else "— (reported)")
-        if not keys:
-            rows.append(not_measured(label, goal))
-            continue
-        if not calm:
-            rows.append((label, series_text(keys, "keys"), goal, "—"))
-            continue
-        change = ratio(keys["p99_ms"], calm["p99_ms"])
-        text = f"p99 **{change:.2f}×** that without the crowd; " + series_text(keys, "keys")
-        if summary is None:
-            rows.append((label, text, goal, "—"))
-            continue
-        limit = CROWD_FACTOR * calm["p99_ms"]
-        ok = keys["p99_ms"] <= limit
-        summary["program"].append(change)
-        rows.append((label, text, f"p99 ≤ {limit:.2f} ms ({CROWD_FACTOR}× {ms(calm['p99_ms'])})",
-                     verdict(ok)))
-        if not ok:
-            why = ""
-            if path and calm_path:
-                probe_change = ratio(path["p99_ms"], calm_path["p99_ms"])
-                why = (f"; the probe on the same path went from {ms(calm_path['p99_ms'])} to "
-                       f"{ms(path['p99_ms'])} ({probe_change:.2f}×), what the lookup among the "
-                       "crowd costs each key on this path"
-                       + (f", so {CROWD_FACTOR}× was out of reach this run"
-                          if probe_change > CROWD_FACTOR else "")
-                       + f"; the program's p99 is {ratio(keys['p99_ms'], path['p99_ms']):.2f}× "
-                       "the probe's there")
-            table.miss(f"{label}: p99 {ms(keys['p99_ms'])} against {ms(limit)}{why}.")
-    return rows
+def against_calm(table, name, wait, keys, path):
+    calm, calm_path = series(table, name, wait), series(table, f"path{name}", wait)
+    if not (calm and calm_path):
+        return ""
+    return (f"; p99 {ratio(keys['p99_ms'], calm['p99_ms']):.2f}× that without the crowd (the "
+            f"probe's {ratio(path['p99_ms'], calm_path['p99_ms']):.2f}×)")
 
 
-def menu_section(table, crowd_changes):
+def menu_section(table, crowd_judged):
     rows = []
     tick = table.get("timer_granularity_ms")
     if tick is not None:
@@ -363,15 +358,11 @@ def menu_section(table, crowd_changes):
                   "Inside the tray icon's popup menu a window timer serves the key due at each "
                   "of its ticks.")
     parts = []
-    if crowd_changes["program"]:
-        changes = crowd_changes["program"]
+    if crowd_judged:
         parts.append(f"with 1000 windows open, {table.get('crowd_clients') or 0:.0f} of them "
-                     "game clients, the program's p99 is "
-                     f"{min(changes):.2f}–{max(changes):.2f}× that without "
-                     f"(goal ≤ {CROWD_FACTOR}×)")
-        if crowd_changes["probe"]:
-            changes = crowd_changes["probe"]
-            parts[-1] += (f", the path probe's {min(changes):.2f}–{max(changes):.2f}×")
+                     "game clients, "
+                     + ratio_headline(crowd_judged, f"meet p99 ≤ {CROWD_FACTORS['p99_ms']}× the "
+                                      "probe beside them"))
     if menu_text and tick is not None:
         parts.append(f"inside the held tray menu at wait {MENU_WAIT} ms {menu_text} "
                      f"(goal ≤ {ms(tick + MENU_ABOVE_TICK_MS)}, none missing)")
@@ -382,18 +373,128 @@ def menu_section(table, crowd_changes):
 def busy_section(table):
     loops = table.get("busy_loops")
     condition = f", {loops:.0f} busy loops" if loops else ", every core busy"
-    rows, _ = probe_rows(table, "busy_", BUSY_WAIT, condition)
+    judged = []
+    rows = side_by_side_rows(table, "busy_", BUSY_WAIT, condition, BUSY_FACTORS, judged)
+    waits = []
     for name, words in STATES:
-        label = f"Keys every {BUSY_WAIT} ms, {words}{condition}"
-        keys = series(table, f"busy_{name}", BUSY_WAIT)
-        goal = "— (reported; the probe under the same load above)"
-        rows.append((label, series_text(keys, "keys"), goal, "—") if keys
-                    else not_measured(label, goal))
+        label = f"Waits for a CPU over 90 % of the run at {BUSY_WAIT} ms, {words}{condition}"
+        program, probe = (Phase(table, f"busy_{name}-{who}") for who in ("program", "probe"))
+        if not (program.ok and probe.ok and program.delay_ms is not None):
+            rows.append(not_measured(label, "— (why)"))
+            continue
+        rows.append((label, f"program {program.delay_text()}; probe {probe.delay_text()}",
+                     "— (why: schedstat's run-queue wait of each process's threads)", "—"))
+        waits.append(f"{program.delay_per_wakeup_us():.0f} against "
+                     f"{probe.delay_per_wakeup_us():.0f} µs a wake-up {words}")
     table.section("Key timing with every core busy", rows,
-                  "One busy loop per core beside the program, as a game keeps the cores busy.")
+                  "One busy loop per core beside the program and the probe on its path, both "
+                  "running at the same moment, as a game keeps the cores busy; judged by the "
+                  "ratios to the probe. Below, how long each one's threads waited for a CPU.")
+    if judged:
+        table.headline.append(
+            f"Every core busy, wait {BUSY_WAIT} ms: "
+            + ratio_headline(judged, f"meet p99, p99.9 and drift ≤ {BUSY_FACTORS['p99_ms']}× the "
+                             "probe beside them")
+            + (f"; waits for a CPU {', '.join(waits)}" if waits else "") + ".")
+
+
+def bits_section(table):
+    rows = []
+    judged = []
+    for wait in BITS_WAITS:
+        for name, words in STATES:
+            label = f"32-bit build, keys every {wait} ms, {words}"
+            keys64, keys32 = (series(table, f"bits_{name}{b}", wait) for b in ("", "32"))
+            goal = factors_text(BITS_FACTORS, "the 64-bit build's")
+            if not (keys64 and keys32):
+                rows.append(not_measured(label, goal))
+                continue
+            parts, goals, missed = against(keys32, keys64, "the 64-bit build", BITS_FACTORS,
+                                           label, table)
+            rows.append((f"64-bit build beside it, keys every {wait} ms, {words}",
+                         series_text(keys64, "keys"), "— (the reference at that moment)", "—"))
+            rows.append((label, ", ".join(parts) + " the 64-bit build's; "
+                         + series_text(keys32, "keys"), "; ".join(goals),
+                         MET if not missed else f"{NOT_MET} ({', '.join(missed)})"))
+            judged.append((not missed, keys32, keys64, label,
+                           ratio(keys32["p99_ms"], keys64["p99_ms"])))
+    cpu = bits_cpu_rows(table)
+    rows += cpu["rows"]
+    table.section("The 32-bit build beside the 64-bit one", rows,
+                  "Key timing: the 32-bit and the 64-bit program run at the same moment in the "
+                  "same 64-bit prefix, each sending to a fake client of its own. CPU: the same "
+                  "phases of the idle measurements below, run by the 32-bit build after the "
+                  "64-bit one, judged by CPU and wake-ups per second against the 64-bit build's.")
+    parts = []
+    if judged:
+        met = sum(1 for ok, *_ in judged if ok)
+        r = [j[4] for j in judged]
+        parts.append(f"key timing at waits {', '.join(str(w) for w in BITS_WAITS)} ms at the same "
+                     f"moment as the 64-bit build: {met} of {len(judged)} meet p99, p99.9 and drift "
+                     f"≤ {BITS_FACTORS['p99_ms']}× its (p99 {min(r):.2f}–{max(r):.2f}×)")
+    if cpu["judged"]:
+        met = sum(1 for ok, *_ in cpu["judged"] if ok)
+        r = [x for _, c, w in cpu["judged"] for x in (c, w)]
+        parts.append(f"CPU phases {met} of {len(cpu['judged'])} within {BITS_CPU_FACTOR}× the "
+                     f"64-bit build's CPU and wake-ups ({min(r):.2f}–{max(r):.2f}×)")
+    if parts:
+        table.headline.append("32-bit build: " + "; ".join(parts) + ".")
+
+
+def bits_cpu_rows(table):
+    """Each CPU phase of the program, the 32-bit build against the 64-bit one; a difference in
+    CPU no larger than the background's spread counts as within the noise."""
+    rows, judged = [], []
+    rates = background_rates(table)
+    spread = max(rates) - min(rates) if len(rates) > 1 else None
+    for name, label, *_ in PROGRAM_PHASES:
+        label = "32-bit build, " + (label if label.startswith("CPU") else label[0].lower() + label[1:])
+        p64, p32 = Phase(table, name), Phase(table, name + "-32")
+        goal = f"≤ {BITS_CPU_FACTOR}× the 64-bit build's, in CPU and in wake-ups"
+        if not (p64.ok and p32.ok):
+            rows.append(not_measured(label, goal))
+            continue
+        cpu = ratio(p32.rate, p64.rate)
+        wakeups = ratio(p32.wakeups / p32.seconds, p64.wakeups / p64.seconds) if p64.wakeups \
+            else (1.0 if not p32.wakeups else float("inf"))
+        missed = []
+        within_spread = spread is not None and p32.rate - BITS_CPU_FACTOR * p64.rate <= spread
+        if cpu > BITS_CPU_FACTOR and not within_spread:
+            missed.append("CPU")
+        # A wake-up or two more over a whole idle phase is no difference.
+        if wakeups > BITS_CPU_FACTOR and p32.wakeups - p64.wakeups > 2:
+            missed.append("wake-ups")
+        met = MET if not missed else f"{NOT_MET} ({', '.join(missed)})"
+        if not missed and cpu > BITS_CPU_FACTOR:
+            met = f"{MET} (within the background's spread)"
+        if missed:
+            table.miss(f"{label}: {cpu:.2f}× the 64-bit build's CPU ({p32.rate:.3f} against "
+                       f"{p64.rate:.3f} ms/s) and {wakeups:.2f}× its wake-ups, goal "
+                       f"{BITS_CPU_FACTOR}×.")
+        rows.append((label, cpu_text(p32, "program") + f" = **{cpu:.2f}×** the 64-bit build's "
+                     f"CPU ({p64.rate:.3f} ms/s), **{wakeups:.2f}×** its wake-ups", goal, met))
+        judged.append((not missed, cpu, wakeups))
+    size32, size64 = table.get("exe_bytes_32"), table.get("exe_bytes")
+    if size32 is not None:
+        rows.append(("Release MorvekYandor.exe size, 32-bit build",
+                     f"{size32 / 1024:.1f} KiB ({size32:.0f} bytes)"
+                     + (f", {ratio(size32, size64):.2f}× the 64-bit build's" if size64 else ""),
+                     f"≤ {EXE_MOST_KIB} KiB", verdict(size32 <= EXE_MOST_KIB * 1024)))
+    return {"rows": rows, "judged": judged}
 
 
 # --- CPU -------------------------------------------------------------------------------------
+
+# The program's CPU phases: name, label, goal, and what the goal is against (the baseline when
+# None).
+PROGRAM_PHASES = [
+    ("idle-settings", "Idle CPU, settings layout (program + wineserver)", 1.1, None),
+    ("idle-tray", "Idle CPU, hidden in the tray", 1.1, None),
+    ("run-shown-500", "CPU during a run, shown, wait 500 ms", WAIT_BAR_FACTOR, "wait_bar"),
+    ("run-tray-500", "CPU during a run, hidden in the tray, wait 500 ms", 1.5, None),
+    (f"run-tray-{KEY_COST_WAIT}", f"CPU during a run, hidden in the tray, wait {KEY_COST_WAIT} ms",
+     KEY_COST_FACTOR, "path"),
+]
 
 class Phase:
     """A sampled phase, all its tries together."""
@@ -411,6 +512,16 @@ class Phase:
         self.tries = table.get(f"tries.{name}") or 1
         self.rate = self.cpu_ms / self.seconds  # ms of CPU per second
         self.own_rate = self.own_ms / self.seconds
+        delay = table.get(f"delay_ns.{name}")
+        self.delay_ms = delay / 1e6 if delay is not None else None
+
+    def delay_per_wakeup_us(self):
+        return self.delay_ms * 1000 / self.wakeups if self.wakeups else 0.0
+
+    def delay_text(self):
+        return (f"{self.delay_ms:.1f} ms in {self.seconds:.1f} s over {self.wakeups:.0f} "
+                f"wake-ups, {self.delay_per_wakeup_us():.0f} µs a wake-up "
+                f"({self.own_ms:.1f} ms on a CPU)")
 
 
 def background_rates(table):
@@ -464,14 +575,9 @@ def cpu_section(table):
                      f"{(path.wakeups / path.seconds - bare.wakeups / bare.seconds) / KEYS_PER_SECOND:.1f} "
                      "wake-ups of its own per key", "— (the path probe against the bare one)", "—"))
 
-    program_phases = [
-        ("idle-settings", "Idle CPU, settings layout (program + wineserver)", 1.1, None),
-        ("idle-tray", "Idle CPU, hidden in the tray", 1.1, None),
-        ("run-shown-500", "CPU during a run, shown, wait 500 ms", WAIT_BAR_FACTOR, wait_bar),
-        ("run-tray-500", "CPU during a run, hidden in the tray, wait 500 ms", 1.5, None),
-        (f"run-tray-{KEY_COST_WAIT}", f"CPU during a run, hidden in the tray, wait {KEY_COST_WAIT} ms",
-         KEY_COST_FACTOR, probes["path"]),
-    ]
+    program_phases = [(name, label, factor, {"wait_bar": wait_bar, "path": probes["path"],
+                                             None: None}[reference])
+                      for name, label, factor, reference in PROGRAM_PHASES]
     verdicts = {}
     for name, label, factor, reference in program_phases:
         phase = Phase(table, name)
@@ -727,9 +833,10 @@ def main():
         sys.exit("usage: results_table.py RESULTS_FILE")
     table = Table(read_results(sys.argv[1]))
     key_timing_section(table)
-    changes = crowd_section(table)
-    menu_section(table, changes)
+    crowd_judged = crowd_section(table)
+    menu_section(table, crowd_judged)
     busy_section(table)
+    bits_section(table)
     verdicts = cpu_section(table)
     start_up_section(table, verdicts)
     refresh_section(table)

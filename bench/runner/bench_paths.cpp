@@ -33,4 +33,6 @@ std::wstring BusyLoopExe() { return WindowsPath(BENCH_BUSY_LOOP_EXE); }
 
 std::wstring WindowCrowdExe() { return WindowsPath(BENCH_CROWD_EXE); }
 
+std::wstring Program32Exe() { return WindowsPath(BENCH_PROGRAM32_EXE); }
+
 }  // namespace bench

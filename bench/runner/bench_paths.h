@@ -12,5 +12,7 @@ std::wstring WaitBarExe();
 std::wstring TimerProbeExe();
 std::wstring BusyLoopExe();
 std::wstring WindowCrowdExe();
+// The 32-bit build of the program, made in a tree of its own; empty when it was not made.
+std::wstring Program32Exe();
 
 }  // namespace bench

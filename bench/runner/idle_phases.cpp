@@ -11,8 +11,8 @@
 #include "fake_client.h"
 #include "messages.h"
 #include "polling.h"
-#include "program.h"
 #include "program_controls.h"
+#include "program_process.h"
 #include "report.h"
 #include "shared_files.h"
 #include "text.h"
@@ -70,23 +70,29 @@ void RunBackgroundPhases(int slices, std::chrono::seconds each) {
   }
 }
 
-void RunProgramIdlePhases(std::chrono::seconds each) {
+void RunProgramIdlePhases(const std::wstring& exe, const std::string& build,
+                          std::chrono::seconds each) {
   e2e::FakeClient client(kClientTitle);
-  e2e::Program program;
+  const ProgramProcess program(exe);
   const ProgramControls controls(program.window());
   Settle();
   // Each phase on its own: one that fails leaves the program's state to the next, whose setting
   // up tells whether it can go on.
-  Attempt("idle-settings", [&] { SamplePhase("idle-settings", kProgramProcess, each); });
-  Attempt("run-shown-500", [&] { SampleRun(controls, "run-shown-500", 500, each); });
-  Attempt("idle-tray", [&] {
+  const std::string settings = "idle-settings" + build;
+  Attempt(settings, [&] { SamplePhase(settings, kProgramProcess, each); });
+  const std::string shown = "run-shown-500" + build;
+  Attempt(shown, [&] { SampleRun(controls, shown, 500, each); });
+  const std::string tray = "idle-tray" + build;
+  Attempt(tray, [&] {
     HideInTray(program.window());
     Settle();
-    SamplePhase("idle-tray", kProgramProcess, each);
+    SamplePhase(tray, kProgramProcess, each);
   });
-  Attempt("run-tray-500", [&] { SampleRun(controls, "run-tray-500", 500, each); });
-  Attempt("run-tray-10", [&] { SampleRun(controls, "run-tray-10", 10, each); });
-  MarkMemory("program", kProgramProcess);
+  for (const int wait_ms : {500, 10}) {
+    const std::string run = "run-tray-" + std::to_string(wait_ms) + build;
+    Attempt(run, [&] { SampleRun(controls, run, wait_ms, each); });
+  }
+  MarkMemory("program" + build, kProgramProcess);
 }
 
 void RunProbePhases(int wait_ms, std::chrono::seconds each) {

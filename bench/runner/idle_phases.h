@@ -4,6 +4,7 @@
 // the background's spread could hide is tried again when the script asks (another_try.h).
 
 #include <chrono>
+#include <string>
 
 #include "yardsticks.h"
 
@@ -17,9 +18,11 @@ void RunYardstickIdlePhase(const Yardstick& yardstick, std::chrono::seconds leng
 // The timer probe waking every `wait_ms`, bare, then sending a key at each wake-up on the
 // program's path: what a key costs the platform, and what its lookup and post add.
 void RunProbePhases(int wait_ms, std::chrono::seconds each);
-// One program instance through its states: the settings layout, a run at 500 ms on screen,
-// hidden in the tray after the run is stopped, and runs at 500 and 10 ms in the tray. Ends with
-// a memory mark for the whole lifetime.
-void RunProgramIdlePhases(std::chrono::seconds each);
+// One instance of the program from `exe` through its states: the settings layout, a run at
+// 500 ms on screen, hidden in the tray after the run is stopped, and runs at 500 and 10 ms in the
+// tray. Ends with a memory mark for the whole lifetime. `build` ends the name of each phase and
+// mark: empty for the 64-bit build.
+void RunProgramIdlePhases(const std::wstring& exe, const std::string& build,
+                          std::chrono::seconds each);
 
 }  // namespace bench

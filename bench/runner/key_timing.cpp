@@ -1,47 +1,48 @@
 #include "key_timing.h"
 
-#include <chrono>
 #include <stdexcept>
 #include <thread>
 
-#include "fake_client.h"
-#include "program.h"
-#include "program_controls.h"
+#include "monotonic_clock.h"
 
 namespace bench {
-namespace {
 
-constexpr char kClientTitle[] = "Morvek Bench";
+KeyRun::KeyRun(const std::wstring& exe, const std::string& client_title, int wait_ms, int posts,
+               WindowState state)
+    : client_title_(client_title),
+      wait_ms_(wait_ms),
+      posts_(posts),
+      client_(client_title),
+      program_(exe),
+      controls_(program_.window()) {
+  if (state == WindowState::kInTray) HideInTray(program_.window());
+}
 
-}  // namespace
+void KeyRun::Start() { started_ = StartRun(controls_, client_title_, wait_ms_, posts_ + 1); }
 
-KeyTiming MeasureKeyTiming(int wait_ms, int posts, WindowState state) {
+KeyTiming KeyRun::Finish() {
   using namespace std::chrono;
-  e2e::FakeClient client(kClientTitle);
-  e2e::Program program;
-  const ProgramControls controls(program.window());
-  if (state == WindowState::kInTray) HideInTray(program.window());
-
-  const StartedRun started = StartRun(controls, kClientTitle, wait_ms, posts + 1);
   // Asleep while the keys come: reading the log meanwhile would compete with the run for the CPU.
-  const milliseconds run_length(static_cast<long long>(wait_ms) * posts);
-  std::this_thread::sleep_for(run_length);
+  const milliseconds run_length(static_cast<long long>(wait_ms_) * posts_);
+  const double ends_ms = started_.clicked_ms + static_cast<double>(run_length.count());
+  const double left_ms = ends_ms - e2e::MonotonicNowMs();
+  if (left_ms > 0) std::this_thread::sleep_for(duration<double, std::milli>(left_ms));
   // A timer coarser than the wait needs longer for the same keys.
-  client.WaitForEvents(static_cast<std::size_t>(posts), run_length + 10s);
-  if (!WaitForRunEnd(controls, milliseconds(wait_ms) * 2 + 5s)) {
+  client_.WaitForEvents(static_cast<std::size_t>(posts_), run_length + 10s);
+  if (!WaitForRunEnd(controls_, milliseconds(wait_ms_) * 2 + 5s)) {
     throw std::runtime_error("the run did not end at its count");
   }
 
   KeyTiming timing;
-  timing.click_returned_after_ms = started.click_returned_after_ms;
-  timing.keys.wait_ms = wait_ms;
-  timing.keys.expected = posts;
+  timing.click_returned_after_ms = started_.click_returned_after_ms;
+  timing.keys.wait_ms = wait_ms_;
+  timing.keys.expected = posts_;
   // Whatever the client logged up to the end of the run, so an extra key would show.
-  for (const auto& event : client.Events()) {
+  for (const auto& event : client_.Events()) {
     if (event.message == "WM_KEYDOWN") timing.keys.stamps_ms.push_back(event.t_ms);
   }
   if (!timing.keys.stamps_ms.empty()) {
-    timing.first_delay_ms = timing.keys.stamps_ms.front() - started.clicked_ms - wait_ms;
+    timing.first_delay_ms = timing.keys.stamps_ms.front() - started_.clicked_ms - wait_ms_;
   }
   return timing;
 }

@@ -1,7 +1,14 @@
 #pragma once
 // Key timing as the game client sees it: one run of the program against a fake client, timed
-// by the client's own stamps on each WM_KEYDOWN.
+// by the client's own stamps on each WM_KEYDOWN. Set up first and started apart, so that a
+// probe or the other build can run at the same moment, each against its own client.
 
+#include <chrono>
+#include <string>
+
+#include "fake_client.h"
+#include "program_controls.h"
+#include "program_process.h"
 #include "timing_series.h"
 
 namespace bench {
@@ -16,7 +23,26 @@ struct KeyTiming {
   double click_returned_after_ms = 0;  // Start's own time (StartedRun)
 };
 
-// Throws std::runtime_error when the run cannot be set up or does not end at its count.
-KeyTiming MeasureKeyTiming(int wait_ms, int posts, WindowState state);
+class KeyRun {
+ public:
+  // The program from `exe` and a client titled `client_title` of its own, the program in
+  // `state`. Throws std::runtime_error when either cannot be set up.
+  KeyRun(const std::wstring& exe, const std::string& client_title, int wait_ms, int posts,
+         WindowState state);
+  // Sets the fields and clicks Start.
+  void Start();
+  HWND window() const { return program_.window(); }
+  // Returns once the run has ended at its count; throws std::runtime_error if it does not.
+  KeyTiming Finish();
+
+ private:
+  std::string client_title_;
+  int wait_ms_;
+  int posts_;
+  e2e::FakeClient client_;
+  ProgramProcess program_;
+  ProgramControls controls_;
+  StartedRun started_{};
+};
 
 }  // namespace bench

@@ -3,10 +3,11 @@
 //
 //   bench_runner [--idle-seconds N] [--data DIR] [--only PHASE]...
 //
-// Phases, in order: granularity, key-timing, busy (key timing with every core busy), crowd (key
-// timing on a crowded desktop), menu (key timing inside the tray icon's menu), start-up,
-// discovery, idle. DIR (data_dir.h) is where the plot's points go and the script's answers come
-// from. A failing measurement reports an ERROR line and the others still run.
+// Phases, in order: granularity, key-timing, busy (key timing with every core busy), 32-bit (the
+// 32-bit build beside the 64-bit one), crowd (key timing on a crowded desktop), menu (key timing
+// inside the tray icon's menu), start-up, discovery, idle. DIR (data_dir.h) is where the plot's
+// points go and the script's answers come from. A failing measurement reports an ERROR line and
+// the others still run.
 
 #include <windows.h>
 
@@ -14,16 +15,20 @@
 #include <chrono>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "bench_paths.h"
 #include "busy_cores.h"
 #include "data_dir.h"
 #include "discovery.h"
 #include "idle_phases.h"
 #include "key_timing.h"
 #include "menu_timing.h"
+#include "paths.h"
 #include "probe_timing.h"
 #include "report.h"
 #include "start_up.h"
@@ -71,12 +76,46 @@ constexpr int kDenseCrowdClients = 100;
 constexpr TimingCase kMenuCase = {50, 1000};
 // The wait of the program's run in the tray whose CPU is set against the probes'.
 constexpr int kKeyCostWaitMs = 10;
+// The 32-bit build against the 64-bit one: the shortest wait, the window timer's tick, and a
+// wait of the kind players leave running.
+constexpr TimingCase k32BitCases[] = {{1, 1000}, {10, 1000}, {500, 100}};
+constexpr char kProgramClientTitle[] = "Morvek Bench";
+constexpr char k32BitClientTitle[] = "Morvek Bench 32";
+// What the script looks for among the Linux processes.
+constexpr char kProgramProcess[] = "MorvekYandor.exe";
+constexpr char kProbeProcess[] = "timer_probe.exe";
 
 enum class BareProbe { kMeasured, kLeftOut };
+// Sampled: the script reads how long the program's and the probe's threads waited for a CPU
+// over most of the run, the first and the last keys left out.
+enum class WaitsForCpu { kSampled, kLeftOut };
+constexpr double kSampledShare = 0.9;
 
-// The probes and the program shown and in the tray, one after the other at the same wait, so
-// that the machine's load weighs on all alike. `prefix` names the conditions.
-void MeasureTimingAt(const std::string& prefix, TimingCase c, BareProbe bare) {
+constexpr std::pair<const char*, bench::WindowState> kStates[] = {
+    {"shown", bench::WindowState::kShown}, {"hidden", bench::WindowState::kInTray}};
+
+void ReportKeys(const std::string& series, int wait_ms, const bench::KeyTiming& timing) {
+  const std::string wait = std::to_string(wait_ms);
+  bench::Result(series + "_" + wait + "_first_delay_ms", timing.first_delay_ms);
+  bench::Result(series + "_" + wait + "_start_ms", timing.click_returned_after_ms);
+  bench::ReportSeries(series, timing.keys);
+}
+
+void SampleWaitsForCpu(const std::string& phase, TimingCase c) {
+  const std::pair<std::string, const char*> sampled[] = {{phase + "-program", kProgramProcess},
+                                                         {phase + "-probe", kProbeProcess}};
+  for (const auto& [name, process] : sampled) bench::Mark(name, "begin", process);
+  std::this_thread::sleep_for(
+      std::chrono::duration<double, std::milli>(kSampledShare * c.wait_ms * c.keys));
+  for (const auto& [name, process] : sampled) bench::Mark(name, "end", process);
+}
+
+// The bare probe alone, as the timer's own limit with nothing beside it; then the program shown
+// and in the tray, each at the same moment as the probe on its path, each against a client of
+// its own, so that whatever else the machine does weighs on both alike. `prefix` names the
+// conditions.
+void MeasureTimingAt(const std::string& prefix, TimingCase c, BareProbe bare,
+                     WaitsForCpu waits = WaitsForCpu::kLeftOut) {
   const std::string wait = std::to_string(c.wait_ms);
   if (bare == BareProbe::kMeasured) {
     bench::Attempt(prefix + "probe_" + wait, [&] {
@@ -85,18 +124,49 @@ void MeasureTimingAt(const std::string& prefix, TimingCase c, BareProbe bare) {
       bench::ReportSeries(prefix + "probe", probe.wakeups);
     });
   }
-  bench::Attempt(prefix + "path_" + wait, [&] {
-    bench::ReportSeries(prefix + "path", bench::MeasureProbeOnPath(c.wait_ms, c.keys));
-  });
-  for (const auto& [name, state] : {std::pair{"shown", bench::WindowState::kShown},
-                                    std::pair{"hidden", bench::WindowState::kInTray}}) {
+  for (const auto& [name, state] : kStates) {
     const std::string series = prefix + name;
     bench::Attempt(series + "_" + wait, [&] {
-      const auto timing = bench::MeasureKeyTiming(c.wait_ms, c.keys, state);
-      bench::Result(series + "_" + wait + "_first_delay_ms", timing.first_delay_ms);
-      bench::Result(series + "_" + wait + "_start_ms", timing.click_returned_after_ms);
-      bench::ReportSeries(series, timing.keys);
+      bench::ProbeOnPath probe(c.wait_ms, c.keys);
+      bench::KeyRun run(e2e::ProgramExe(), kProgramClientTitle, c.wait_ms, c.keys, state);
+      probe.Start();
+      run.Start();
+      if (waits == WaitsForCpu::kSampled) SampleWaitsForCpu(prefix + name, c);
+      const bench::KeyTiming timing = run.Finish();
+      bench::ReportSeries(prefix + "path" + name, probe.Finish());
+      ReportKeys(series, c.wait_ms, timing);
     });
+  }
+}
+
+// Side by side on the desktop, one at each edge: a window covered by another is not painted,
+// and would be spared what the one on top pays.
+void SetApart(HWND left, HWND right) {
+  RECT desktop;
+  RECT bounds;
+  GetWindowRect(GetDesktopWindow(), &desktop);
+  GetWindowRect(right, &bounds);
+  constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+  SetWindowPos(left, nullptr, desktop.left, bounds.top, 0, 0, kMoveOnly);
+  SetWindowPos(right, nullptr, desktop.right - (bounds.right - bounds.left), bounds.top, 0, 0,
+               kMoveOnly);
+}
+
+// The 32-bit build and the 64-bit one at the same moment, each against a client of its own.
+void MeasureBuildsSideBySide() {
+  if (bench::Program32Exe().empty()) throw std::runtime_error("the 32-bit build was not made");
+  for (const TimingCase c : k32BitCases) {
+    for (const auto& [name, state] : kStates) {
+      bench::Attempt(std::string("bits_") + name + "_" + std::to_string(c.wait_ms), [&] {
+        bench::KeyRun run64(e2e::ProgramExe(), kProgramClientTitle, c.wait_ms, c.keys, state);
+        bench::KeyRun run32(bench::Program32Exe(), k32BitClientTitle, c.wait_ms, c.keys, state);
+        if (state == bench::WindowState::kShown) SetApart(run64.window(), run32.window());
+        run64.Start();
+        run32.Start();
+        ReportKeys(std::string("bits_") + name, c.wait_ms, run64.Finish());
+        ReportKeys(std::string("bits_") + name + "32", c.wait_ms, run32.Finish());
+      });
+    }
   }
 }
 
@@ -107,7 +177,7 @@ void MeasureKeyTimings() {
 void MeasureKeyTimingsUnderLoad() {
   const bench::BusyCores busy;
   bench::Result("busy_loops", busy.count());
-  MeasureTimingAt("busy_", kBusyCase, BareProbe::kLeftOut);
+  MeasureTimingAt("busy_", kBusyCase, BareProbe::kLeftOut, WaitsForCpu::kSampled);
 }
 
 void MeasureKeyTimingsInACrowd() {
@@ -184,7 +254,11 @@ void MeasureIdlePhases(std::chrono::seconds each) {
         bench::WaitBarYardstick()}) {
     bench::RunYardstickIdlePhase(yardstick, each);
   }
-  bench::RunProgramIdlePhases(each);
+  bench::RunProgramIdlePhases(e2e::ProgramExe(), "", each);
+  bench::Attempt("idle-32", [&] {
+    if (bench::Program32Exe().empty()) throw std::runtime_error("the 32-bit build was not made");
+    bench::RunProgramIdlePhases(bench::Program32Exe(), "-32", each);
+  });
   // Beside the program's run in the tray at the same wait, which is all keys.
   bench::RunProbePhases(kKeyCostWaitMs, each);
 }
@@ -199,6 +273,7 @@ int main(int argc, char** argv) {
        [] { bench::Result("timer_granularity_ms", bench::MeasureTimerGranularityMs(200)); }},
       {"key-timing", MeasureKeyTimings},
       {"busy", MeasureKeyTimingsUnderLoad},
+      {"32-bit", MeasureBuildsSideBySide},
       {"crowd", MeasureKeyTimingsInACrowd},
       {"menu", MeasureKeyTimingInMenu},
       {"start-up", MeasureStartUps},

@@ -1,14 +1,15 @@
 #include "probe_timing.h"
 
+#include <windows.h>
+
 #include <chrono>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench_paths.h"
-#include "child_process.h"
-#include "fake_client.h"
 #include "shared_files.h"
 #include "text.h"
 
@@ -19,12 +20,16 @@ using namespace std::chrono;
 
 constexpr char kClientTitle[] = "Morvek Bench Probe";
 
-// Runs the probe to its end; with a game title it sends its keys there.
-ProbeTiming RunProbe(int wait_ms, int wakeups, const std::optional<std::string>& game_title) {
-  const std::wstring out_path = e2e::NewTempLogPath(L"timer_probe");
+std::unique_ptr<e2e::Process> LaunchProbe(int wait_ms, int wakeups, const std::wstring& out_path,
+                                          const std::optional<std::string>& game_title) {
   std::vector<std::wstring> arguments{std::to_wstring(wait_ms), std::to_wstring(wakeups), out_path};
   if (game_title) arguments.push_back(e2e::Wide(*game_title));
-  e2e::Process probe(TimerProbeExe(), arguments);
+  return std::make_unique<e2e::Process>(TimerProbeExe(), arguments);
+}
+
+// Waits for the probe's end and reads what it wrote.
+ProbeTiming CollectProbe(const e2e::Process& probe, int wait_ms, int wakeups,
+                         const std::wstring& out_path) {
   const milliseconds run_length(static_cast<long long>(wait_ms) * wakeups);
   if (!probe.WaitForExit(run_length * 2 + 10s))
     throw std::runtime_error("the probe did not finish");
@@ -47,17 +52,34 @@ ProbeTiming RunProbe(int wait_ms, int wakeups, const std::optional<std::string>&
 
 }  // namespace
 
-ProbeTiming MeasureProbe(int wait_ms, int wakeups) { return RunProbe(wait_ms, wakeups, {}); }
+ProbeTiming MeasureProbe(int wait_ms, int wakeups) {
+  const std::wstring out_path = e2e::NewTempLogPath(L"timer_probe");
+  const auto probe = LaunchProbe(wait_ms, wakeups, out_path, {});
+  return CollectProbe(*probe, wait_ms, wakeups, out_path);
+}
 
-TimingSeries MeasureProbeOnPath(int wait_ms, int keys) {
-  e2e::FakeClient client(kClientTitle);
-  RunProbe(wait_ms, keys, kClientTitle);
+ProbeOnPath::ProbeOnPath(int wait_ms, int keys)
+    : wait_ms_(wait_ms),
+      keys_(keys),
+      out_path_(e2e::NewTempLogPath(L"timer_probe")),
+      client_(kClientTitle) {}
+
+ProbeOnPath::~ProbeOnPath() { DeleteFileW(out_path_.c_str()); }
+
+void ProbeOnPath::Start() {
+  probe_ = LaunchProbe(wait_ms_, keys_, out_path_, kClientTitle);
+  if (client_.WaitForEvents(1).empty()) throw std::runtime_error("the probe sent no key");
+}
+
+TimingSeries ProbeOnPath::Finish() {
+  if (!probe_) throw std::runtime_error("the probe was not started");
+  CollectProbe(*probe_, wait_ms_, keys_, out_path_);
   // The last keys may still be on their way when the probe ends.
-  client.WaitForEvents(static_cast<std::size_t>(keys), 5s);
+  client_.WaitForEvents(static_cast<std::size_t>(keys_), 5s);
   TimingSeries received;
-  received.wait_ms = wait_ms;
-  received.expected = keys;
-  for (const auto& event : client.Events()) {
+  received.wait_ms = wait_ms_;
+  received.expected = keys_;
+  for (const auto& event : client_.Events()) {
     if (event.message == "WM_KEYDOWN") received.stamps_ms.push_back(event.t_ms);
   }
   return received;
