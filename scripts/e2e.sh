@@ -115,14 +115,19 @@ wine_session_start || exit 1
 
 mkdir -p "$artifacts"
 shopt -s nullglob
-# A whole run starts from no pictures of its DPI and prefix; a run of some tests (ctest
-# arguments given) leaves the others' pictures, and a run at another DPI or prefix keeps its own.
+# Whether a picture was taken by a run of this DPI, prefix and desktop: runs of other ones may be
+# writing theirs at the same time.
+ours() {
+  local picture_suffix=""
+  [[ $1 =~ (-[0-9]+dpi)?(-untouched)?(-own-desktop)?\.[a-z]+$ ]] &&
+    picture_suffix=${BASH_REMATCH[1]}${BASH_REMATCH[2]}${BASH_REMATCH[3]}
+  [[ $picture_suffix == "$suffix" ]]
+}
+# A whole run starts from no pictures of its own; a run of some tests (ctest arguments given)
+# leaves the others' pictures, and a run at another DPI or prefix keeps its own.
 if [[ $# -eq 0 ]]; then
   for picture in "$artifacts"/*.bmp "$artifacts"/*.png; do
-    picture_suffix=""
-    [[ $picture =~ (-[0-9]+dpi)?(-untouched)?(-own-desktop)?\.[a-z]+$ ]] &&
-      picture_suffix=${BASH_REMATCH[1]}${BASH_REMATCH[2]}${BASH_REMATCH[3]}
-    [[ $picture_suffix == "$suffix" ]] && rm -f "$picture"
+    ours "$picture" && rm -f "$picture"
   done
 fi
 log="$artifacts/ctest$suffix${E2E_CLIENT_BUILD:+-other-client}.log"
@@ -131,7 +136,7 @@ ctest --test-dir "$build/tests/e2e" --output-on-failure -j1 "$@" | tee "$log"
 status=${PIPESTATUS[0]}
 
 for bmp in "$artifacts"/*.bmp; do
-  convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
+  ours "$bmp" && convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
 done
 
 summary=$(grep -E '^[0-9]+% tests passed' "$log" | tail -1)

@@ -7,24 +7,38 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
 
-# Each stage says how long it took as the next begins.
-stage_started=""
+# Runs one stage: its title, then its output, then how long it took; returns its exit status.
 stage() {
-  [[ -z $stage_started ]] || echo "-- $((SECONDS - stage_started)) s"
-  stage_started=$SECONDS
-  [[ $# -eq 0 ]] || echo "== $*"
+  local title=$1 began=$SECONDS status=0
+  shift
+  echo "== $title"
+  "$@" || status=$?
+  echo "-- $((SECONDS - began)) s: $title"
+  return "$status"
 }
 
-stage "What building and testing need"
-scripts/install-deps.sh build windows display
+# A stage's steps are joined with && (so is each list of stages below): a stage stops at the
+# first failure wherever it runs, also where the shell does not stop on one.
+unit_tests() {
+  cmake --preset host >/dev/null &&
+    cmake --build --preset host &&
+    # Each case runs in a process of its own over in-memory fakes: they can all go at once.
+    ctest --preset host -j "$(nproc)"
+}
+windows_builds() {
+  cmake --preset mingw-release >/dev/null &&
+    cmake --build --preset mingw-release &&
+    scripts/check-exe.sh build/mingw-release/src/shell/MorvekYandor.exe 64 &&
+    cmake --preset mingw-release-32 >/dev/null &&
+    cmake --build --preset mingw-release-32 &&
+    scripts/check-exe.sh build/mingw-release-32/src/shell/MorvekYandor.exe 32
+}
 
-stage "Unit tests of the core (native)"
-cmake --preset host >/dev/null
-cmake --build --preset host
-ctest --preset host
-
-stage "Fuzzing the core (short bounded pass)"
-scripts/fuzz.sh 15
+stage "What building and testing need" scripts/install-deps.sh build windows display
+stage "Unit tests of the core (native)" unit_tests
+stage "Fuzzing the core (short bounded pass)" scripts/fuzz.sh 15
+stage "The Windows programs, 64-bit and 32-bit (mingw-w64), and what each file must be" \
+  windows_builds
 
 # The 32-bit program in a 32-bit prefix: the main window, a run with each end action, Start and
 # Stop, the tray, the game list and twins, failures and their return (one told from the tray);
@@ -41,29 +55,54 @@ e2e_32bit_client_tests='^(FakeClient\.|RepeatRun\.(StopPostsNothingMore|KeysKeep
 # that ends in the tray, its menu's Kapat during a run.
 e2e_own_desktop_tests='^Tray\.(IconIsThere|Minimising|StartNotice|ARunThatEndsInTheTray|CloseEndsTheProgramDuringARun)'
 
-stage "The Windows program (mingw-w64) and its end-to-end tests under Wine"
-cmake --preset mingw-release >/dev/null
-cmake --build --preset mingw-release
-scripts/check-exe.sh build/mingw-release/src/shell/MorvekYandor.exe 64
-scripts/e2e.sh build/mingw-release
-stage "The 32-bit program, built and run in a 32-bit Wine prefix"
-cmake --preset mingw-release-32 >/dev/null
-cmake --build --preset mingw-release-32
-scripts/check-exe.sh build/mingw-release-32/src/shell/MorvekYandor.exe 32
-E2E_ARCH=win32 scripts/e2e.sh build/mingw-release-32 -R "$e2e_32bit_tests" -E "$e2e_32bit_long_tests"
-stage "The 32-bit program on a 64-bit system (a 64-bit prefix), its shutdown found through SysWOW64"
-scripts/e2e.sh build/mingw-release-32 -R "$e2e_32bit_on_64bit_tests"
-stage "The 64-bit program beside 32-bit game clients, as the game is"
-E2E_CLIENT_BUILD=build/mingw-release-32 scripts/e2e.sh build/mingw-release -R "$e2e_32bit_client_tests"
-stage "A desktop with a window manager and a tray of its own (openbox, trayer)"
-E2E_DESKTOP=own scripts/e2e.sh build/mingw-release -R "$e2e_own_desktop_tests"
-stage "The layout on a 144 DPI screen"
-E2E_DPI=144 scripts/e2e.sh build/mingw-release -R '^(MainWindow\.|Captions\.|Tray\.ARunThatEndsInTheTray)'
-stage "The layout in a new Wine prefix as players have it (no fonts mapped, theme on), 96 and 144 DPI"
-E2E_PREFIX=untouched scripts/e2e.sh build/mingw-release -R '^(MainWindow|Captions)\.'
-E2E_PREFIX=untouched E2E_DPI=144 scripts/e2e.sh build/mingw-release -R '^(MainWindow|Captions)\.'
-stage "The release package, each program in a prefix of its kind"
-scripts/package-test.sh build/mingw-release build/mingw-release-32
-stage
+# The setups players have, each in an Xvfb, a prefix and a wineserver of its own and with
+# pictures of its own names: they can run beside the main suite, as all of them spend most of
+# their time waiting for the program. On a machine of few cores they wait their turn, so that
+# what the tests time is not the machine's load.
+players_setups() {
+  stage "The 32-bit program in a 32-bit Wine prefix" \
+    env E2E_ARCH=win32 scripts/e2e.sh build/mingw-release-32 -R "$e2e_32bit_tests" \
+    -E "$e2e_32bit_long_tests" &&
+    stage "The 32-bit program on a 64-bit system (a 64-bit prefix), its shutdown found through SysWOW64" \
+      scripts/e2e.sh build/mingw-release-32 -R "$e2e_32bit_on_64bit_tests" &&
+    stage "A desktop with a window manager and a tray of its own (openbox, trayer)" \
+      env E2E_DESKTOP=own scripts/e2e.sh build/mingw-release -R "$e2e_own_desktop_tests" &&
+    stage "The layout on a 144 DPI screen" \
+      env E2E_DPI=144 scripts/e2e.sh build/mingw-release \
+      -R '^(MainWindow\.|Captions\.|Tray\.ARunThatEndsInTheTray)' &&
+    stage "The layout in a new Wine prefix as players have it (no fonts mapped, theme on), 96 DPI" \
+      env E2E_PREFIX=untouched scripts/e2e.sh build/mingw-release -R '^(MainWindow|Captions)\.' &&
+    stage "The layout in a new Wine prefix as players have it (no fonts mapped, theme on), 144 DPI" \
+      env E2E_PREFIX=untouched E2E_DPI=144 scripts/e2e.sh build/mingw-release \
+      -R '^(MainWindow|Captions)\.'
+}
+main_suite() {
+  stage "The Windows program's end-to-end tests under Wine" scripts/e2e.sh build/mingw-release
+}
+
+setups_log=build/players-setups.log
+main_status=0 setups_status=0
+if (($(nproc) >= 4)); then
+  echo "== The setups players have, beside the main suite (their output follows it)"
+  players_setups >"$setups_log" 2>&1 &
+  setups=$!
+  main_suite || main_status=$?
+  wait "$setups" || setups_status=$?
+  cat "$setups_log"
+else
+  main_suite || main_status=$?
+  players_setups || setups_status=$?
+fi
+if ((main_status != 0 || setups_status != 0)); then
+  echo "End-to-end tests failed: the main suite exit $main_status, the setups players have" \
+    "exit $setups_status." >&2
+  exit 1
+fi
+# Its pictures bear the main suite's names, so it runs after it.
+stage "The 64-bit program beside 32-bit game clients, as the game is" \
+  env E2E_CLIENT_BUILD=build/mingw-release-32 scripts/e2e.sh build/mingw-release \
+  -R "$e2e_32bit_client_tests"
+stage "The release package, each program in a prefix of its kind" \
+  scripts/package-test.sh build/mingw-release build/mingw-release-32
 
 echo "All tests passed in $((SECONDS - started)) s."
