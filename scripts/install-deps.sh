@@ -2,8 +2,8 @@
 # Installs what building and testing need on Debian 12, only what is missing. Pass the groups
 # wanted: build (host compiler, CMake, GoogleTest), windows (mingw-w64 cross compilers for both
 # builds, Wine for 64-bit and 32-bit programs), display (Xvfb, screenshot tools, and a window
-# manager with a tray of its own as a player's desktop has), bench (what bench/run.sh needs
-# beyond those: the plot and the results table).
+# manager with a tray of its own as a player's desktop has), package (what checks the release zip
+# reads it with), bench (what bench/run.sh needs beyond those: the plot and the results table).
 set -euo pipefail
 
 declare -A groups=(
@@ -11,6 +11,7 @@ declare -A groups=(
   [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 g++-mingw-w64-i686-posix
              binutils-mingw-w64-i686 wine64 wine32:i386 fonts-dejavu-core"
   [display]="xvfb imagemagick x11-utils xdotool openbox trayer"
+  [package]="unzip"
   [bench]="gnuplot-nox python3"
 )
 

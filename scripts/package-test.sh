@@ -12,6 +12,7 @@ if [[ $# -ne 2 || ! -d $1 || ! -d $2 ]]; then
   echo "usage: $0 BUILD_DIR_64 BUILD_DIR_32" >&2
   exit 2
 fi
+scripts/install-deps.sh package
 build64=$(cd "$1" && pwd)
 build32=$(cd "$2" && pwd)
 started=$SECONDS

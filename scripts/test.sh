@@ -34,7 +34,7 @@ windows_builds() {
     scripts/check-exe.sh build/mingw-release-32/src/shell/MorvekYandor.exe 32
 }
 
-stage "What building and testing need" scripts/install-deps.sh build windows display
+stage "What building and testing need" scripts/install-deps.sh build windows display package
 stage "Unit tests of the core (native)" unit_tests
 stage "Fuzzing the core (short bounded pass)" scripts/fuzz.sh 15
 stage "The Windows programs, 64-bit and 32-bit (mingw-w64), and what each file must be" \
