@@ -27,7 +27,7 @@
 
 namespace {
 
-// The program's schedule (src/run/repeat_run.cpp): a wake-up later than one wait and than
+// The program's schedule (src/run/schedule.cpp): a wake-up later than one wait and than
 // kStallMinUs is a stall; lateness up to kTimerRoundingUs is the timer's own rounding.
 constexpr LONGLONG kStallMinUs = 50'000;
 constexpr LONGLONG kTimerRoundingUs = 2'000;
