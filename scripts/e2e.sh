@@ -32,23 +32,21 @@ if [[ ! $E2E_DPI =~ ^[1-9][0-9]*$ ]]; then
   echo "e2e: E2E_DPI must be a whole number of dots per inch, not '$E2E_DPI'" >&2
   exit 2
 fi
+# Stops unless the setting NAME holds the first or the second of the two values given.
+either() {
+  local name=$1 value=${!1}
+  [[ $value == "$2" || $value == "$3" ]] && return 0
+  echo "e2e: $name must be '$2' or '$3', not '$value'" >&2
+  exit 2
+}
 # The tests read E2E_PREFIX too, to name their pictures.
 export E2E_PREFIX=${E2E_PREFIX:-prepared}
-if [[ $E2E_PREFIX != prepared && $E2E_PREFIX != untouched ]]; then
-  echo "e2e: E2E_PREFIX must be 'prepared' or 'untouched', not '$E2E_PREFIX'" >&2
-  exit 2
-fi
+either E2E_PREFIX prepared untouched
 E2E_ARCH=${E2E_ARCH:-win64}
-if [[ $E2E_ARCH != win64 && $E2E_ARCH != win32 ]]; then
-  echo "e2e: E2E_ARCH must be 'win64' or 'win32', not '$E2E_ARCH'" >&2
-  exit 2
-fi
+either E2E_ARCH win64 win32
 # The tests read E2E_DESKTOP too, to name their pictures, and E2E_DESKTOP_TRAY to find the tray.
 export E2E_DESKTOP=${E2E_DESKTOP:-virtual}
-if [[ $E2E_DESKTOP != virtual && $E2E_DESKTOP != own ]]; then
-  echo "e2e: E2E_DESKTOP must be 'virtual' or 'own', not '$E2E_DESKTOP'" >&2
-  exit 2
-fi
+either E2E_DESKTOP virtual own
 if [[ $E2E_DESKTOP == own && $E2E_PREFIX == untouched ]]; then
   echo "e2e: an untouched prefix has no virtual desktop already; E2E_DESKTOP=own is for a" \
     "prepared one" >&2
