@@ -33,11 +33,7 @@ void SetRunStatus(TYandor& form, std::u16string_view message) {
 void SetRunStatusNaming(TYandor& form, std::u16string_view title, std::u16string_view after) {
   const std::u16string_view before = kRunStatusPrefix;
   const auto message = [&](std::u16string_view shown_title, bool shortened) {
-    std::u16string text(before);
-    text += common::DirectionIsolated(shown_title);
-    if (shortened) text += common::kEllipsis;
-    text += after;
-    return text;
+    return common::TitleAmongWords(before, shown_title, shortened, after);
   };
   const auto fits = [&](const std::u16string& text) {
     return form.shell.DesignTextWidth(form.Label9.font(), text) <= StatusRoom(form);

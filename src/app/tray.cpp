@@ -66,11 +66,7 @@ std::u16string_view CutForTray(std::u16string_view text, std::size_t max_units) 
 std::u16string NoticeNaming(std::u16string_view before, std::u16string_view title,
                             std::u16string_view after) {
   const auto text = [&](std::u16string_view shown, bool shortened) {
-    std::u16string whole(before);
-    whole += common::DirectionIsolated(shown);
-    if (shortened) whole += common::kEllipsis;
-    whole += after;
-    return whole;
+    return common::TitleAmongWords(before, shown, shortened, after);
   };
   std::u16string whole = text(title, false);
   if (whole.size() <= kNoticeTextMax) return whole;

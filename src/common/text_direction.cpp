@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/letters.h"
+
 namespace common {
 namespace {
 
@@ -34,6 +36,15 @@ std::u16string DirectionIsolated(std::u16string_view text) {
   // The end of the isolate also ends the embeddings and overrides still open inside it.
   isolated.append(open + 1, kPopDirectionalIsolate);
   return isolated;
+}
+
+std::u16string TitleAmongWords(std::u16string_view before, std::u16string_view title,
+                               bool shortened, std::u16string_view after) {
+  std::u16string whole(before);
+  whole += DirectionIsolated(title);
+  if (shortened) whole += kEllipsis;
+  whole += after;
+  return whole;
 }
 
 }  // namespace common

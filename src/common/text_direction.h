@@ -12,4 +12,9 @@ namespace common {
 // isolates it opens closed before that end and any end of an isolate it never opened left out.
 std::u16string DirectionIsolated(std::u16string_view text);
 
+// A title among the program's own words, set apart as above, with "…" after it when only its
+// beginning is given.
+std::u16string TitleAmongWords(std::u16string_view before, std::u16string_view title,
+                               bool shortened, std::u16string_view after);
+
 }  // namespace common

@@ -34,11 +34,7 @@ TEST_F(RepeatRunTest, StartFillsTheSummaryAndSwitchesToTheRunningLayout) {
 // Under Wine each call to the tray walks every top-level window: on a crowded desktop it takes
 // longer than a short wait. The click returns without one, the loop makes them next.
 TEST_F(RepeatRunTest, TheClickArmsTheFirstKeyAndLeavesTheTrayToTheLoop) {
-  game = OpenClient(u"A");
-  app::TYandor& f = Create();
-  Choose(u"SOL");
-  Type(f.Edit1, u"10");
-  Type(f.Edit2, u"100");
+  app::TYandor& f = PrepareRun(10, 100);
   const std::size_t tips_before = shell.tips.size();
   const std::int64_t clicked_at_us = desktop.now_us;
   f.Button1.Click();

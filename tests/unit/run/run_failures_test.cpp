@@ -448,11 +448,7 @@ TEST_F(RunFailuresTest, TheReturnOfTheKeysNamesALongTitleWhole) {
 }
 
 TEST_F(RunFailuresTest, ATitleThatJustFitsTheNoticeIsNamedWhole) {
-  game = OpenClient(u"A");
-  app::TYandor& f = Create();
-  Choose(u"SOL");
-  Type(f.Edit1, u"100");
-  Type(f.Edit2, u"1000");
+  app::TYandor& f = PrepareRun(100, 1000);
   // A run whose client closes, until the notice of it has had its turn.
   const auto notice_of_a_closed_client = [&] {
     f.Button1.Click();

@@ -18,6 +18,16 @@ class RunTest : public YandorTest {
   // The same with the repeat tick on timers of the test's own (coarse, late...).
   app::TYandor& StartRunOn(fakes::FakeTimers& repeat_tick, int wait, int count,
                            forms::RadioButton app::TYandor::*option = &app::TYandor::RadioButton1) {
+    app::TYandor& f = PrepareRunOn(repeat_tick, wait, count, option);
+    f.Button1.Click();
+    timers.AdvanceMs(0);  // what the loop does right after the click
+    return f;
+  }
+  // All of StartRun but the press of Start.
+  app::TYandor& PrepareRun(int wait, int count) { return PrepareRunOn(timers, wait, count); }
+  app::TYandor& PrepareRunOn(
+      fakes::FakeTimers& repeat_tick, int wait, int count,
+      forms::RadioButton app::TYandor::*option = &app::TYandor::RadioButton1) {
     game = OpenClient(game_title);
     app::TYandor& f = Create();
     repeat_tick.Bind(f.Timer1);
@@ -25,8 +35,6 @@ class RunTest : public YandorTest {
     Type(f.Edit1, common_text(wait));
     Type(f.Edit2, common_text(count));
     (f.*option).UserClicked();
-    f.Button1.Click();
-    timers.AdvanceMs(0);  // what the loop does right after the click
     return f;
   }
   static std::u16string common_text(int value) {
