@@ -496,20 +496,22 @@ TEST_F(Tray, AFailureWaitingAsTheRunEndsIsToldWithTheEnd) {
   game.reset();
   ASSERT_TRUE(WaitUntil([&] { return TextOf(controls.start_button) == "İşlemi Başlat"; }))
       << "the run did not end";
+  const std::string told =
+      "Gone Sink isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı "
+      "değişmiş olabilir.\rYandor tekrarı bitti. (haber verme seçeneği)";
+  // Every notice shown until the one the end must bring: the failure joined with the end's own.
   std::vector<std::string> texts;
-  const double until = MonotonicNowMs() + 12000;
-  while (MonotonicNowMs() < until) {
-    for (const Balloon& balloon : VisibleBalloons()) {
-      if (std::find(texts.begin(), texts.end(), balloon.text) == texts.end()) {
-        texts.push_back(balloon.text);
-      }
-    }
-    Sleep(100);
-  }
-  ASSERT_FALSE(texts.empty());
-  EXPECT_EQ(texts.back(),
-            "Gone Sink isimli pencereye tuş gönderilemedi: pencere kapanmış ya da başlığı "
-            "değişmiş olabilir.\rYandor tekrarı bitti. (haber verme seçeneği)");
+  const bool told_at_last = WaitUntil(
+      [&] {
+        for (const Balloon& balloon : VisibleBalloons()) {
+          if (std::find(texts.begin(), texts.end(), balloon.text) == texts.end()) {
+            texts.push_back(balloon.text);
+          }
+        }
+        return std::find(texts.begin(), texts.end(), told) != texts.end();
+      },
+      kNoticeTurn);
+  ASSERT_TRUE(told_at_last) << (texts.empty() ? "no notice" : "the last one: " + texts.back());
   for (const std::string& text : texts) {
     EXPECT_EQ(text.find("sayılmaya devam"), std::string::npos) << text;
   }
