@@ -15,17 +15,18 @@ set key below horizontal font ",8"
 set grid
 set xlabel "time since the first key (s)" offset 0,0.5
 
-# The probes last, on top: they are the lines the others are judged against. Each probe on the
-# path ran at the same moment as the program beside it and takes a darker shade of its colour;
+# The probes last, on top: they are the lines the others are judged against. The first of the
+# two probes on the path that ran at the same moment as the program beside it (its twin would
+# draw the same line) takes a darker shade of the program's colour;
 # the 32-bit build ran beside the 64-bit one and takes a lighter shade.
-series = "shown hidden shown32 hidden32 probe pathshown pathhidden"
+series = "shown hidden shown32 hidden32 probe pathAshown pathAhidden"
 file(prefix, s, w) = sprintf("%s/keys-%s%s-%s.dat", data, prefix, s, w)
-colour(s) = s eq "probe" ? "gray50" : s eq "pathshown" ? "#08306b" : \
-  s eq "pathhidden" ? "#7f2704" : s eq "shown" ? "#1f77b4" : s eq "hidden" ? "#e6550d" : \
+colour(s) = s eq "probe" ? "gray50" : s eq "pathAshown" ? "#08306b" : \
+  s eq "pathAhidden" ? "#7f2704" : s eq "shown" ? "#1f77b4" : s eq "hidden" ? "#e6550d" : \
   s eq "shown32" ? "#9ecae1" : "#fdae6b"
 label(s) = s eq "probe" ? "bare probe" : \
-  s eq "pathshown" ? "probe on the program's path, beside the program shown" : \
-  s eq "pathhidden" ? "probe on the program's path, beside the program in the tray" : \
+  s eq "pathAshown" ? "probe on the program's path, beside the program shown" : \
+  s eq "pathAhidden" ? "probe on the program's path, beside the program in the tray" : \
   s eq "shown" ? "program, shown" : s eq "hidden" ? "program, in the tray" : \
   s eq "shown32" ? "32-bit program, shown" : "32-bit program, in the tray"
 condition(p) = p eq "" ? "" : p eq "busy_" ? ", every core busy" : \

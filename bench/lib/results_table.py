@@ -126,15 +126,17 @@ def series(table, name, wait):
     key = f"{name}_{wait}_"
     if not table.has(key + "p99_ms"):
         return None
-    return {stat: table.get(key + stat) for stat in
-            ("expected", "received", "median_ms", "p99_ms", "p999_ms", "over_2ms", "drift_ms",
-             "first_delay_ms", "start_ms", "missing")}
+    stats = {stat: table.get(key + stat) for stat in
+             ("expected", "received", "median_ms", "p99_ms", "p999_ms", "over_2ms", "drift_ms",
+              "first_delay_ms", "start_ms", "missing", "repeats")}
+    return stats
 
 
 def series_text(s, unit):
     text = (f"median {s['median_ms']:.2f}, p99 {s['p99_ms']:.2f}, p99.9 {s['p999_ms']:.2f} ms; "
             f"{s['over_2ms']:.0f} over 2 ms off; drift {s['drift_ms']:+.2f} ms "
-            f"({s['received']:.0f} of {s['expected']:.0f} {unit})")
+            f"({s['received']:.0f} of {s['expected']:.0f} {unit}")
+    text += f" in {s['repeats']:.0f} repeats)" if s["repeats"] and s["repeats"] > 1 else ")"
     if s["first_delay_ms"] is not None:
         text += f"; first key {s['first_delay_ms']:.1f} ms after one wait"
         if s["start_ms"] is not None:
@@ -220,8 +222,9 @@ def side_by_side_rows(table, prefix, wait, condition, factors, judged, note=None
     rows = []
     for name, words in STATES:
         label = f"Keys every {wait} ms, {words}{condition}"
-        probe_label = f"Probe on the program's path, every {wait} ms, beside the keys {words}"
-        path = series(table, f"{prefix}path{name}", wait)
+        probe_label = (f"Two probes on the program's path, every {wait} ms, beside the keys "
+                       f"{words}, their intervals together")
+        path = probes_series(table, prefix, name, wait)
         keys = series(table, f"{prefix}{name}", wait)
         rows.append((probe_label, series_text(path, "keys"), "— (the limit at that moment)", "—")
                     if path else not_measured(probe_label, "— (the limit at that moment)"))
@@ -231,7 +234,8 @@ def side_by_side_rows(table, prefix, wait, condition, factors, judged, note=None
             continue
         parts, goals, missed = against(keys, path, "the probe", factors, label, table)
         ok = not missed
-        text = ", ".join(parts) + " the probe's; " + series_text(keys, "keys")
+        text = ", ".join(parts) + " the probe's; " + twin_text(table, prefix, name, wait)
+        text += series_text(keys, "keys")
         if note:
             text += note(name, keys, path)
         met = MET if ok else f"{NOT_MET} ({', '.join(missed)})"
@@ -241,6 +245,44 @@ def side_by_side_rows(table, prefix, wait, condition, factors, judged, note=None
                      f"{FIRST_KEY_MOST_MS:.0f} ms late", met))
         judged.append((ok, keys, path, label, ratio(keys["p99_ms"], path["p99_ms"])))
     return rows
+
+
+def probes_series(table, prefix, name, wait):
+    """The limit a row is judged against: the two probes on the path beside it, their intervals
+    together; its drift theirs on average, as each ran as many keys as the program."""
+    both = series(table, f"{prefix}path{name}", wait)
+    each = [series(table, f"{prefix}path{who}{name}", wait) for who in "AB"]
+    if both and all(each):
+        both["drift_ms"] = (each[0]["drift_ms"] + each[1]["drift_ms"]) / 2
+    return both
+
+
+def twin_ratios_at(table, prefix, name, wait):
+    """Probe B against probe A, two identical processes at the same moment: as closely as any
+    ratio to the probes can be read. None when either is missing."""
+    a, b = (series(table, f"{prefix}path{who}{name}", wait) for who in "AB")
+    if not (a and b):
+        return None
+    return {stat: ratio(b[stat], a[stat]) for stat in ("p99_ms", "p999_ms")}
+
+
+def twin_text(table, prefix, name, wait):
+    found = twin_ratios_at(table, prefix, name, wait)
+    if not found:
+        return ""
+    return (f"the two probes apart, B against A, p99 {found['p99_ms']:.2f}×, "
+            f"p99.9 {found['p999_ms']:.2f}×; ")
+
+
+def twin_headline(table, prefix, waits):
+    """The range of the two probes' ratio to each other over the rows."""
+    found = [twin_ratios_at(table, prefix, name, wait) for wait in waits for name, _ in STATES]
+    found = [f for f in found if f]
+    if not found:
+        return ""
+    return ("; the two identical probes beside each row, one against the other, "
+            + " and ".join(f"{STAT_WORDS[stat]} {min(f[stat] for f in found):.2f}–"
+                           f"{max(f[stat] for f in found):.2f}×" for stat in ("p99_ms", "p999_ms")))
 
 
 def ratio_headline(judged, what):
@@ -260,22 +302,27 @@ def key_timing_section(table):
         rows += side_by_side_rows(table, "", wait, "", KEY_FACTORS, judged)
     table.section("Key timing at the game client", rows,
                   "Each wait: the bare probe alone; then the program shown, and the program in "
-                  "the tray, each at the same moment as the probe on its path, each sending to "
-                  "a fake client of its own, so that the machine's load falls on both alike. "
-                  "Each figure is given as a ratio to the probe's beside it, the absolute "
-                  "figures after. Statistics of abs(interval − wait) over all intervals; drift "
-                  "is the least-squares pace against the wait over the run.")
+                  "the tray, each at the same moment as two identical probes on its path, each "
+                  "sending to a fake client of its own, so that the machine's load falls on all "
+                  "three alike; three repeats, each with processes of its own, the states taking "
+                  "turns. Each figure is given as a ratio to the probes' beside it (their "
+                  "intervals together), then the two probes' ratio to each other (how far two "
+                  "identical processes at the same moment differ: as closely as a ratio can be "
+                  "read) and the absolute figures. Statistics of abs(interval − wait) over the "
+                  "intervals of all repeats; drift is the least-squares pace against the wait "
+                  "over each repeat, added up, the probes' the mean of the two.")
     if judged:
         firsts = sum(1 for _, keys, *_ in judged
                      if keys["first_delay_ms"] is not None
                      and keys["first_delay_ms"] <= FIRST_KEY_MOST_MS)
         table.headline.append(
-            "Key timing, waits 1–500 ms, shown and in the tray, each at the same moment as the "
-            "probe on the program's path: "
+            "Key timing, waits 1–500 ms, shown and in the tray, each at the same moment as two "
+            "probes on the program's path (the probe, their intervals together): "
             + ratio_headline(judged, f"meet p99 ≤ {KEY_FACTORS['p99_ms']}×, p99.9 ≤ "
                              f"{KEY_FACTORS['p999_ms']:.0f}× and drift within "
                              f"{KEY_FACTORS['drift_ms']}× the probe's (at least ±"
                              f"{DRIFT_MOST_MS} ms)")
+            + twin_headline(table, "", WAITS)
             + f"; the first key ≤ {FIRST_KEY_MOST_MS:.0f} ms late in {firsts} of {len(judged)}"
             + first_keys_text(judged) + ".")
 
@@ -382,7 +429,8 @@ def busy_section(table):
         if not (program.ok and probe.ok and program.delay_ms is not None):
             rows.append(not_measured(label, "— (why)"))
             continue
-        rows.append((label, f"program {program.delay_text()}; probe {probe.delay_text()}",
+        rows.append((label, f"program {program.delay_text()}; the probe and its twin together "
+                     f"{probe.delay_text()}",
                      "— (why: schedstat's run-queue wait of each process's threads)", "—"))
         waits.append(f"{program.delay_per_wakeup_us():.0f} against "
                      f"{probe.delay_per_wakeup_us():.0f} µs a wake-up {words}")
@@ -395,6 +443,7 @@ def busy_section(table):
             f"Every core busy, wait {BUSY_WAIT} ms: "
             + ratio_headline(judged, f"meet p99, p99.9 and drift ≤ {BUSY_FACTORS['p99_ms']}× the "
                              "probe beside them")
+            + twin_headline(table, "busy_", [BUSY_WAIT])
             + (f"; waits for a CPU {', '.join(waits)}" if waits else "") + ".")
 
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -55,16 +56,19 @@ Options ParseOptions(int count, char** arguments) {
   return options;
 }
 
-// A thousand keys give a p99 that is more than the one or two worst, and a p99.9 that is about
-// them; at 500 ms a hundred keep the run within minutes.
+// Every row runs as kRepeats repeats, each with processes of its own, its statistics taken over
+// all their intervals together: one process's lot (its core and what shares it) then decides no
+// row, and the tails rest on three times the intervals. Keys are those of each repeat: three
+// thousand intervals give a p99 that is not the few worst; at the longer waits fewer keep a row
+// within a minute.
+constexpr int kRepeats = 3;
 struct TimingCase {
   int wait_ms;
   int keys;
 };
-constexpr TimingCase kTimingCases[] = {{1, 1000},  {2, 1000},  {5, 1000}, {10, 1000},
-                                       {16, 1000}, {50, 1000}, {500, 100}};
-// Reported without a goal, so fewer keys: the probe beside it shows what the load does.
-constexpr TimingCase kBusyCase = {50, 400};
+constexpr TimingCase kTimingCases[] = {{1, 1000}, {2, 1000}, {5, 1000}, {10, 1000},
+                                       {16, 700}, {50, 400}, {500, 40}};
+constexpr TimingCase kBusyCase = {50, 200};
 // The waits where the lookup of the game window weighs most on the wait (1) and where the
 // window timer's tick would be (10).
 constexpr TimingCase kCrowdCases[] = {{1, 1000}, {10, 1000}};
@@ -78,9 +82,11 @@ constexpr TimingCase kMenuCase = {50, 1000};
 constexpr int kKeyCostWaitMs = 10;
 // The 32-bit build against the 64-bit one: the shortest wait, the window timer's tick, and a
 // wait of the kind players leave running.
-constexpr TimingCase k32BitCases[] = {{1, 1000}, {10, 1000}, {500, 100}};
+constexpr TimingCase k32BitCases[] = {{1, 1000}, {10, 1000}, {500, 40}};
 constexpr char kProgramClientTitle[] = "Morvek Bench";
 constexpr char k32BitClientTitle[] = "Morvek Bench 32";
+constexpr char kProbeClientTitle[] = "Morvek Bench Probe";
+constexpr char kTwinClientTitle[] = "Morvek Bench Twin";
 // What the script looks for among the Linux processes.
 constexpr char kProgramProcess[] = "MorvekYandor.exe";
 constexpr char kProbeProcess[] = "timer_probe.exe";
@@ -94,13 +100,22 @@ constexpr double kSampledShare = 0.9;
 constexpr std::pair<const char*, bench::WindowState> kStates[] = {
     {"shown", bench::WindowState::kShown}, {"hidden", bench::WindowState::kInTray}};
 
-void ReportKeys(const std::string& series, int wait_ms, const bench::KeyTiming& timing) {
+// The first key's lateness is the worst of the repeats': each is a Start a player makes.
+void ReportKeys(const std::string& series, int wait_ms,
+                const std::vector<bench::KeyTiming>& repeats) {
+  if (repeats.empty()) return;
+  const auto latest = std::max_element(
+      repeats.begin(), repeats.end(),
+      [](const auto& a, const auto& b) { return a.first_delay_ms < b.first_delay_ms; });
   const std::string wait = std::to_string(wait_ms);
-  bench::Result(series + "_" + wait + "_first_delay_ms", timing.first_delay_ms);
-  bench::Result(series + "_" + wait + "_start_ms", timing.click_returned_after_ms);
-  bench::ReportSeries(series, timing.keys);
+  bench::Result(series + "_" + wait + "_first_delay_ms", latest->first_delay_ms);
+  bench::Result(series + "_" + wait + "_start_ms", latest->click_returned_after_ms);
+  std::vector<bench::TimingSeries> keys;
+  for (const auto& timing : repeats) keys.push_back(timing.keys);
+  bench::ReportSeries(series, keys);
 }
 
+// Sampled over each repeat; the script adds the repeats up. Both probes match kProbeProcess.
 void SampleWaitsForCpu(const std::string& phase, TimingCase c) {
   const std::pair<std::string, const char*> sampled[] = {{phase + "-program", kProgramProcess},
                                                          {phase + "-probe", kProbeProcess}};
@@ -110,32 +125,58 @@ void SampleWaitsForCpu(const std::string& phase, TimingCase c) {
   for (const auto& [name, process] : sampled) bench::Mark(name, "end", process);
 }
 
+// What one state of one row collected over its repeats.
+struct SideBySide {
+  std::vector<bench::TimingSeries> path;
+  std::vector<bench::TimingSeries> twin;
+  std::vector<bench::KeyTiming> keys;
+};
+
 // The bare probe alone, as the timer's own limit with nothing beside it; then the program shown
-// and in the tray, each at the same moment as the probe on its path, each against a client of
-// its own, so that whatever else the machine does weighs on both alike. `prefix` names the
-// conditions.
+// and in the tray, each at the same moment as two probes on its path, each against a client of
+// its own, so that whatever else the machine does weighs on all three alike. The states take
+// turns at each repeat. `prefix` names the conditions.
 void MeasureTimingAt(const std::string& prefix, TimingCase c, BareProbe bare,
                      WaitsForCpu waits = WaitsForCpu::kLeftOut) {
   const std::string wait = std::to_string(c.wait_ms);
   if (bare == BareProbe::kMeasured) {
     bench::Attempt(prefix + "probe_" + wait, [&] {
-      const auto probe = bench::MeasureProbe(c.wait_ms, c.keys);
+      const auto probe = bench::MeasureProbe(c.wait_ms, c.keys * kRepeats);
       bench::Result(prefix + "probe_" + wait + "_high_resolution", probe.high_resolution);
-      bench::ReportSeries(prefix + "probe", probe.wakeups);
+      bench::ReportSeries(prefix + "probe", {probe.wakeups});
     });
   }
-  for (const auto& [name, state] : kStates) {
-    const std::string series = prefix + name;
-    bench::Attempt(series + "_" + wait, [&] {
-      bench::ProbeOnPath probe(c.wait_ms, c.keys);
-      bench::KeyRun run(e2e::ProgramExe(), kProgramClientTitle, c.wait_ms, c.keys, state);
-      probe.Start();
-      run.Start();
-      if (waits == WaitsForCpu::kSampled) SampleWaitsForCpu(prefix + name, c);
-      const bench::KeyTiming timing = run.Finish();
-      bench::ReportSeries(prefix + "path" + name, probe.Finish());
-      ReportKeys(series, c.wait_ms, timing);
-    });
+  std::map<std::string, SideBySide> states;
+  for (int repeat = 0; repeat < kRepeats; ++repeat) {
+    for (const auto& [name, state] : kStates) {
+      bench::Attempt(prefix + name + "_" + wait, [&] {
+        bench::ProbeOnPath probe(c.wait_ms, c.keys, kProbeClientTitle);
+        bench::ProbeOnPath twin(c.wait_ms, c.keys, kTwinClientTitle);
+        bench::KeyRun run(e2e::ProgramExe(), kProgramClientTitle, c.wait_ms, c.keys, state);
+        probe.Start();
+        twin.Start();
+        run.Start();
+        if (waits == WaitsForCpu::kSampled) SampleWaitsForCpu(prefix + name, c);
+        const bench::KeyTiming timing = run.Finish();
+        const bench::TimingSeries path = probe.Finish();
+        const bench::TimingSeries twin_path = twin.Finish();
+        SideBySide& collected = states[name];
+        collected.path.push_back(path);
+        collected.twin.push_back(twin_path);
+        collected.keys.push_back(timing);
+      });
+    }
+  }
+  // The limit the program is judged against is both probes' intervals together: two identical
+  // processes at the same moment, so the tails of the limit rest on twice the intervals. Each
+  // apart, as A and B, shows how far two identical processes differ.
+  for (const auto& [name, collected] : states) {
+    std::vector<bench::TimingSeries> both = collected.path;
+    both.insert(both.end(), collected.twin.begin(), collected.twin.end());
+    bench::ReportSeries(prefix + "path" + name, both, bench::PlotPoints::kLeftOut);
+    bench::ReportSeries(prefix + "pathA" + name, collected.path);
+    bench::ReportSeries(prefix + "pathB" + name, collected.twin);
+    ReportKeys(prefix + name, c.wait_ms, collected.keys);
   }
 }
 
@@ -156,16 +197,26 @@ void SetApart(HWND left, HWND right) {
 void MeasureBuildsSideBySide() {
   if (bench::Program32Exe().empty()) throw std::runtime_error("the 32-bit build was not made");
   for (const TimingCase c : k32BitCases) {
-    for (const auto& [name, state] : kStates) {
-      bench::Attempt(std::string("bits_") + name + "_" + std::to_string(c.wait_ms), [&] {
-        bench::KeyRun run64(e2e::ProgramExe(), kProgramClientTitle, c.wait_ms, c.keys, state);
-        bench::KeyRun run32(bench::Program32Exe(), k32BitClientTitle, c.wait_ms, c.keys, state);
-        if (state == bench::WindowState::kShown) SetApart(run64.window(), run32.window());
-        run64.Start();
-        run32.Start();
-        ReportKeys(std::string("bits_") + name, c.wait_ms, run64.Finish());
-        ReportKeys(std::string("bits_") + name + "32", c.wait_ms, run32.Finish());
-      });
+    std::map<std::string, std::pair<std::vector<bench::KeyTiming>, std::vector<bench::KeyTiming>>>
+        states;
+    for (int repeat = 0; repeat < kRepeats; ++repeat) {
+      for (const auto& [name, state] : kStates) {
+        bench::Attempt(std::string("bits_") + name + "_" + std::to_string(c.wait_ms), [&] {
+          bench::KeyRun run64(e2e::ProgramExe(), kProgramClientTitle, c.wait_ms, c.keys, state);
+          bench::KeyRun run32(bench::Program32Exe(), k32BitClientTitle, c.wait_ms, c.keys, state);
+          if (state == bench::WindowState::kShown) SetApart(run64.window(), run32.window());
+          run64.Start();
+          run32.Start();
+          const bench::KeyTiming timing64 = run64.Finish();
+          const bench::KeyTiming timing32 = run32.Finish();
+          states[name].first.push_back(timing64);
+          states[name].second.push_back(timing32);
+        });
+      }
+    }
+    for (const auto& [name, builds] : states) {
+      ReportKeys("bits_" + name, c.wait_ms, builds.first);
+      ReportKeys("bits_" + name + "32", c.wait_ms, builds.second);
     }
   }
 }
@@ -193,7 +244,7 @@ void MeasureKeyTimingsInACrowd() {
 void MeasureKeyTimingInMenu() {
   const auto timing = bench::MeasureKeysInTrayMenu(kMenuCase.wait_ms, kMenuCase.keys);
   bench::Result("menu_hidden_" + std::to_string(kMenuCase.wait_ms) + "_missing", timing.missing);
-  bench::ReportSeries("menu_hidden", timing.keys);
+  bench::ReportSeries("menu_hidden", {timing.keys});
 }
 
 void ReportStartUp(const std::string& name, const bench::StartUp& start_up) {

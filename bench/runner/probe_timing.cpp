@@ -18,8 +18,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr char kClientTitle[] = "Morvek Bench Probe";
-
 std::unique_ptr<e2e::Process> LaunchProbe(int wait_ms, int wakeups, const std::wstring& out_path,
                                           const std::optional<std::string>& game_title) {
   std::vector<std::wstring> arguments{std::to_wstring(wait_ms), std::to_wstring(wakeups), out_path};
@@ -58,16 +56,17 @@ ProbeTiming MeasureProbe(int wait_ms, int wakeups) {
   return CollectProbe(*probe, wait_ms, wakeups, out_path);
 }
 
-ProbeOnPath::ProbeOnPath(int wait_ms, int keys)
+ProbeOnPath::ProbeOnPath(int wait_ms, int keys, const std::string& client_title)
     : wait_ms_(wait_ms),
       keys_(keys),
       out_path_(e2e::NewTempLogPath(L"timer_probe")),
-      client_(kClientTitle) {}
+      client_title_(client_title),
+      client_(client_title) {}
 
 ProbeOnPath::~ProbeOnPath() { DeleteFileW(out_path_.c_str()); }
 
 void ProbeOnPath::Start() {
-  probe_ = LaunchProbe(wait_ms_, keys_, out_path_, kClientTitle);
+  probe_ = LaunchProbe(wait_ms_, keys_, out_path_, client_title_);
   if (client_.WaitForEvents(1).empty()) throw std::runtime_error("the probe sent no key");
 }
 

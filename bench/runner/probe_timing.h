@@ -21,10 +21,10 @@ struct ProbeTiming {
 ProbeTiming MeasureProbe(int wait_ms, int wakeups);
 
 // The probe on the program's path, started apart so that the program can run at the same
-// moment against a client of its own.
+// moment against a client of its own, titled `client_title`.
 class ProbeOnPath {
  public:
-  ProbeOnPath(int wait_ms, int keys);
+  ProbeOnPath(int wait_ms, int keys, const std::string& client_title);
   ~ProbeOnPath();
   ProbeOnPath(const ProbeOnPath&) = delete;
   ProbeOnPath& operator=(const ProbeOnPath&) = delete;
@@ -40,6 +40,7 @@ class ProbeOnPath {
   int wait_ms_;
   int keys_;
   std::wstring out_path_;
+  std::string client_title_;
   e2e::FakeClient client_;
   std::unique_ptr<e2e::Process> probe_;
 };

@@ -1,5 +1,7 @@
 #pragma once
-// How far a timing series strayed from its wait.
+// How far timing series strayed from their wait.
+
+#include <vector>
 
 #include "timing_series.h"
 
@@ -21,7 +23,9 @@ struct SeriesStats {
   double drift_ms = 0;
 };
 
-// Needs at least two events.
-SeriesStats StatsOf(const TimingSeries& series);
+// Repeats of one measurement taken together: the intervals of all of them pooled (none spans
+// two repeats), the drift the repeats' drifts added up, as one run of them all would pile it
+// up. Each repeat needs at least two events.
+SeriesStats StatsOf(const std::vector<TimingSeries>& repeats);
 
 }  // namespace bench

@@ -12,46 +12,68 @@ namespace bench {
 namespace {
 
 // One line per event: index, seconds since the first event, interval − wait in ms ("?" for the
-// first), and the cumulative drift in ms (time since the first event less index × wait).
-void WritePlotPoints(std::string_view name, const TimingSeries& series) {
-  const auto path = DataFile(
-      e2e::Wide("keys-" + std::string(name) + "-" + std::to_string(series.wait_ms) + ".dat"));
+// first of each repeat), and the cumulative drift in ms (time since the first event less index
+// × wait). Each repeat goes on one wait after the one before, its drift from where that one's
+// ended, so the plot reads as one run.
+void WritePlotPoints(std::string_view name, const std::vector<TimingSeries>& repeats) {
+  const int wait_ms = repeats.front().wait_ms;
+  const auto path =
+      DataFile(e2e::Wide("keys-" + std::string(name) + "-" + std::to_string(wait_ms) + ".dat"));
   if (!path) return;
   FILE* out = _wfopen(path->c_str(), L"w");
   if (!out) {
     Error(std::string(name) + "_plot", "cannot write the plot's points");
     return;
   }
-  const auto& stamps = series.stamps_ms;
-  for (std::size_t i = 0; i < stamps.size(); ++i) {
-    const std::string interval_error =
-        i == 0 ? "?" : Number(stamps[i] - stamps[i - 1] - series.wait_ms);
-    const double drift = stamps[i] - stamps.front() - static_cast<double>(i) * series.wait_ms;
-    std::fprintf(out, "%zu %s %s %s\n", i, Number((stamps[i] - stamps.front()) / 1000.0).c_str(),
-                 interval_error.c_str(), Number(drift).c_str());
+  std::size_t index = 0;
+  double elapsed_ms = 0;
+  double drift_ms = 0;
+  for (const TimingSeries& series : repeats) {
+    const auto& stamps = series.stamps_ms;
+    for (std::size_t i = 0; i < stamps.size(); ++i, ++index) {
+      const std::string interval_error =
+          i == 0 ? "?" : Number(stamps[i] - stamps[i - 1] - series.wait_ms);
+      const double since_first = stamps[i] - stamps.front();
+      const double drift = drift_ms + since_first - static_cast<double>(i) * series.wait_ms;
+      std::fprintf(out, "%zu %s %s %s\n", index,
+                   Number((elapsed_ms + since_first) / 1000.0).c_str(), interval_error.c_str(),
+                   Number(drift).c_str());
+    }
+    const double length_ms = stamps.back() - stamps.front();
+    elapsed_ms += length_ms + series.wait_ms;
+    drift_ms += length_ms - static_cast<double>(stamps.size() - 1) * series.wait_ms;
   }
   std::fclose(out);
 }
 
 }  // namespace
 
-void ReportSeries(std::string_view name, const TimingSeries& series) {
-  const std::string prefix = std::string(name) + "_" + std::to_string(series.wait_ms) + "_";
-  const auto& stamps = series.stamps_ms;
-  if (stamps.size() < 2) {
-    Error(prefix + "timing", std::to_string(stamps.size()) + " of " +
-                                 std::to_string(series.expected) + " events arrived");
-    return;
+void ReportSeries(std::string_view name, const std::vector<TimingSeries>& repeats,
+                  PlotPoints plot) {
+  if (repeats.empty()) return;
+  const std::string prefix =
+      std::string(name) + "_" + std::to_string(repeats.front().wait_ms) + "_";
+  int expected = 0;
+  std::size_t received = 0;
+  for (const TimingSeries& series : repeats) {
+    if (series.stamps_ms.size() < 2) {
+      Error(prefix + "timing", std::to_string(series.stamps_ms.size()) + " of " +
+                                   std::to_string(series.expected) + " events arrived");
+      return;
+    }
+    expected += series.expected;
+    received += series.stamps_ms.size();
   }
-  const SeriesStats stats = StatsOf(series);
-  Result(prefix + "expected", series.expected);
-  Result(prefix + "received", static_cast<double>(stamps.size()));
+  const SeriesStats stats = StatsOf(repeats);
+  Result(prefix + "expected", expected);
+  Result(prefix + "received", static_cast<double>(received));
+  Result(prefix + "repeats", static_cast<double>(repeats.size()));
   Result(prefix + "median_ms", stats.median_ms);
   Result(prefix + "p99_ms", stats.p99_ms);
   Result(prefix + "p999_ms", stats.p999_ms);
   Result(prefix + "over_2ms", stats.far_off);
   Result(prefix + "drift_ms", stats.drift_ms);
-  WritePlotPoints(name, series);
+  if (plot == PlotPoints::kWritten) WritePlotPoints(name, repeats);
 }
 
 }  // namespace bench

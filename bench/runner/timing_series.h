@@ -13,10 +13,14 @@ struct TimingSeries {
   std::vector<double> stamps_ms;
 };
 
-// RESULT lines NAME_WAIT_expected and _received, and the statistics of series_stats.h as
-// _median_ms, _p99_ms, _p999_ms, _over_2ms and _drift_ms; the points for the plot go to the
-// data folder as keys-NAME-WAIT.dat. Reports an error instead when there are fewer than two
-// events.
-void ReportSeries(std::string_view name, const TimingSeries& series);
+enum class PlotPoints { kWritten, kLeftOut };
+
+// RESULT lines NAME_WAIT_expected and _received, and the statistics of series_stats.h over
+// every repeat together as _median_ms, _p99_ms, _p999_ms, _over_2ms and _drift_ms, and the
+// number of repeats as _repeats. The points for the plot go to the data folder as
+// keys-NAME-WAIT.dat, the repeats one after another. Reports an error instead when a repeat has
+// fewer than two events.
+void ReportSeries(std::string_view name, const std::vector<TimingSeries>& repeats,
+                  PlotPoints plot = PlotPoints::kWritten);
 
 }  // namespace bench
