@@ -163,13 +163,13 @@ handle_line() {
 only_options=()
 for phase in $only; do only_options+=(--only "$phase"); done
 # The Windows side ends its children through a job object; the trap ends the rest with the
-# wineserver. The time-out covers a runner that hangs: a whole run takes about 20 minutes.
+# wineserver. The time-out covers a runner that hangs: a whole run takes about 33 minutes.
 : >"$data/runner.log"
 while IFS= read -r line; do
   line=${line%$'\r'}
   echo "$line" >>"$data/runner.log"
   handle_line "$line"
-done < <(timeout -k 10 2400 wine "$build/bench/bench_runner.exe" --idle-seconds "$idle_seconds" \
+done < <(timeout -k 10 3600 wine "$build/bench/bench_runner.exe" --idle-seconds "$idle_seconds" \
   --data "Z:${data//\//\\}" "${only_options[@]}" 2>"$data/runner.stderr")
 wait $! || errors+=("runner exited with status $? (stderr in $data/runner.stderr)")
 
