@@ -207,9 +207,9 @@ def first_key_late(table, label, keys):
     if first is None or first <= FIRST_KEY_MOST_MS:
         return False
     returned = keys["start_ms"]
-    why = (f"; the click on Start took {ms(returned, 1)} to return, and the keys' schedule "
-           "starts only once the window has switched its layout and the tray has its notice"
-           if returned is not None else "")
+    why = (f"; the click on Start took {ms(returned, 1)} to return: the keys' schedule starts at "
+           "the click, but a key due before Start's own work and the tray calls right after it "
+           "have ended waits for them" if returned is not None else "")
     table.miss(f"{label}: first key {ms(first, 1)} after one wait against "
                f"{ms(FIRST_KEY_MOST_MS, 0)}{why}.")
     return True
