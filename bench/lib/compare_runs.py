@@ -34,25 +34,20 @@ def key_rows():
                 yield f"{where}, every {wait} ms, {words}", prefix, name, wait
 
 
-def ratios(table, keys_name, reference_name, wait):
-    keys, reference = rt.series(table, keys_name, wait), rt.series(table, reference_name, wait)
-    if not (keys and reference):
-        return None
-    return {stat: rt.ratio(keys[stat], reference[stat]) for stat, _ in STATS}
-
-
 def compare(runs):
     """Sections of (label, ratio in each run) pairs."""
     program, twin, bits = [], [], []
     for label, prefix, name, wait in key_rows():
-        found = [ratios(table, f"{prefix}{name}", f"{prefix}path{name}", wait) for table in runs]
+        found = [rt.tail_ratios(table, f"{prefix}{name}", f"{prefix}path{name}", wait)
+                 for table in runs]
         twins = [rt.twin_ratios_at(table, prefix, name, wait) for table in runs]
         for stat, words in STATS:
             program.append((f"{label}, {words}", [f and f[stat] for f in found]))
             twin.append((f"{label}, {words}", [f and f[stat] for f in twins]))
     for wait in rt.BITS_WAITS:
         for name, words in rt.STATES:
-            found = [ratios(table, f"bits_{name}32", f"bits_{name}", wait) for table in runs]
+            found = [rt.tail_ratios(table, f"bits_{name}32", f"bits_{name}", wait)
+                     for table in runs]
             for stat, stat_words in STATS:
                 bits.append((f"32-bit against 64-bit, every {wait} ms, {words}, {stat_words}",
                              [f and f[stat] for f in found]))

@@ -257,13 +257,19 @@ def probes_series(table, prefix, name, wait):
     return both
 
 
+def tail_ratios(table, name, reference_name, wait):
+    """p99 and p99.9 of one series against those of the reference that ran at the same moment;
+    None when either is missing."""
+    keys, reference = series(table, name, wait), series(table, reference_name, wait)
+    if not (keys and reference):
+        return None
+    return {stat: ratio(keys[stat], reference[stat]) for stat in ("p99_ms", "p999_ms")}
+
+
 def twin_ratios_at(table, prefix, name, wait):
     """Probe B against probe A, two identical processes at the same moment: as closely as any
-    ratio to the probes can be read. None when either is missing."""
-    a, b = (series(table, f"{prefix}path{who}{name}", wait) for who in "AB")
-    if not (a and b):
-        return None
-    return {stat: ratio(b[stat], a[stat]) for stat in ("p99_ms", "p999_ms")}
+    ratio to the probes can be read."""
+    return tail_ratios(table, f"{prefix}pathB{name}", f"{prefix}pathA{name}", wait)
 
 
 def twin_text(table, prefix, name, wait):

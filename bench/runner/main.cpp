@@ -85,8 +85,8 @@ constexpr int kKeyCostWaitMs = 10;
 constexpr TimingCase k32BitCases[] = {{1, 1000}, {10, 1000}, {500, 40}};
 constexpr char kProgramClientTitle[] = "Morvek Bench";
 constexpr char k32BitClientTitle[] = "Morvek Bench 32";
-constexpr char kProbeClientTitle[] = "Morvek Bench Probe";
-constexpr char kTwinClientTitle[] = "Morvek Bench Twin";
+constexpr char kProbeAClientTitle[] = "Morvek Bench Probe";
+constexpr char kProbeBClientTitle[] = "Morvek Bench Probe B";
 // What the script looks for among the Linux processes.
 constexpr char kProgramProcess[] = "MorvekYandor.exe";
 constexpr char kProbeProcess[] = "timer_probe.exe";
@@ -125,10 +125,11 @@ void SampleWaitsForCpu(const std::string& phase, TimingCase c) {
   for (const auto& [name, process] : sampled) bench::Mark(name, "end", process);
 }
 
-// What one state of one row collected over its repeats.
+// What one state of one row collected over its repeats: the two probes on the path, A and B,
+// and the program.
 struct SideBySide {
-  std::vector<bench::TimingSeries> path;
-  std::vector<bench::TimingSeries> twin;
+  std::vector<bench::TimingSeries> probe_a;
+  std::vector<bench::TimingSeries> probe_b;
   std::vector<bench::KeyTiming> keys;
 };
 
@@ -150,19 +151,19 @@ void MeasureTimingAt(const std::string& prefix, TimingCase c, BareProbe bare,
   for (int repeat = 0; repeat < kRepeats; ++repeat) {
     for (const auto& [name, state] : kStates) {
       bench::Attempt(prefix + name + "_" + wait, [&] {
-        bench::ProbeOnPath probe(c.wait_ms, c.keys, kProbeClientTitle);
-        bench::ProbeOnPath twin(c.wait_ms, c.keys, kTwinClientTitle);
+        bench::ProbeOnPath probe_a(c.wait_ms, c.keys, kProbeAClientTitle);
+        bench::ProbeOnPath probe_b(c.wait_ms, c.keys, kProbeBClientTitle);
         bench::KeyRun run(e2e::ProgramExe(), kProgramClientTitle, c.wait_ms, c.keys, state);
-        probe.Start();
-        twin.Start();
+        probe_a.Start();
+        probe_b.Start();
         run.Start();
         if (waits == WaitsForCpu::kSampled) SampleWaitsForCpu(prefix + name, c);
         const bench::KeyTiming timing = run.Finish();
-        const bench::TimingSeries path = probe.Finish();
-        const bench::TimingSeries twin_path = twin.Finish();
+        const bench::TimingSeries a = probe_a.Finish();
+        const bench::TimingSeries b = probe_b.Finish();
         SideBySide& collected = states[name];
-        collected.path.push_back(path);
-        collected.twin.push_back(twin_path);
+        collected.probe_a.push_back(a);
+        collected.probe_b.push_back(b);
         collected.keys.push_back(timing);
       });
     }
@@ -171,11 +172,11 @@ void MeasureTimingAt(const std::string& prefix, TimingCase c, BareProbe bare,
   // processes at the same moment, so the tails of the limit rest on twice the intervals. Each
   // apart, as A and B, shows how far two identical processes differ.
   for (const auto& [name, collected] : states) {
-    std::vector<bench::TimingSeries> both = collected.path;
-    both.insert(both.end(), collected.twin.begin(), collected.twin.end());
+    std::vector<bench::TimingSeries> both = collected.probe_a;
+    both.insert(both.end(), collected.probe_b.begin(), collected.probe_b.end());
     bench::ReportSeries(prefix + "path" + name, both, bench::PlotPoints::kLeftOut);
-    bench::ReportSeries(prefix + "pathA" + name, collected.path);
-    bench::ReportSeries(prefix + "pathB" + name, collected.twin);
+    bench::ReportSeries(prefix + "pathA" + name, collected.probe_a);
+    bench::ReportSeries(prefix + "pathB" + name, collected.probe_b);
     ReportKeys(prefix + name, c.wait_ms, collected.keys);
   }
 }
@@ -197,8 +198,11 @@ void SetApart(HWND left, HWND right) {
 void MeasureBuildsSideBySide() {
   if (bench::Program32Exe().empty()) throw std::runtime_error("the 32-bit build was not made");
   for (const TimingCase c : k32BitCases) {
-    std::map<std::string, std::pair<std::vector<bench::KeyTiming>, std::vector<bench::KeyTiming>>>
-        states;
+    struct Builds {
+      std::vector<bench::KeyTiming> keys64;
+      std::vector<bench::KeyTiming> keys32;
+    };
+    std::map<std::string, Builds> states;
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
       for (const auto& [name, state] : kStates) {
         bench::Attempt(std::string("bits_") + name + "_" + std::to_string(c.wait_ms), [&] {
@@ -209,14 +213,14 @@ void MeasureBuildsSideBySide() {
           run32.Start();
           const bench::KeyTiming timing64 = run64.Finish();
           const bench::KeyTiming timing32 = run32.Finish();
-          states[name].first.push_back(timing64);
-          states[name].second.push_back(timing32);
+          states[name].keys64.push_back(timing64);
+          states[name].keys32.push_back(timing32);
         });
       }
     }
     for (const auto& [name, builds] : states) {
-      ReportKeys("bits_" + name, c.wait_ms, builds.first);
-      ReportKeys("bits_" + name + "32", c.wait_ms, builds.second);
+      ReportKeys("bits_" + name, c.wait_ms, builds.keys64);
+      ReportKeys("bits_" + name + "32", c.wait_ms, builds.keys32);
     }
   }
 }
