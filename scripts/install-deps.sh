@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12, only what is missing. Pass the groups
-# wanted: build (host compiler, CMake, GoogleTest), windows (mingw-w64 cross compilers for both
-# builds, Wine for 64-bit and 32-bit programs), display (Xvfb, screenshot tools, and a window
-# manager with a tray of its own as a player's desktop has), package (what checks the release zip
-# reads it with), bench (what bench/run.sh needs beyond those: the plot and the results table).
+# wanted: build (host compiler, CMake, GoogleTest, and Python for the check of the benchmark's
+# table), windows (mingw-w64 cross compilers for both builds, Wine for 64-bit and 32-bit
+# programs), display (Xvfb, screenshot tools, and a window manager with a tray of its own as a
+# player's desktop has), package (what checks the release zip reads it with), bench (what
+# bench/run.sh needs beyond those: the plot).
 set -euo pipefail
 
 declare -A groups=(
-  [build]="g++ clang libclang-rt-14-dev cmake ninja-build googletest libgtest-dev"
+  [build]="g++ clang libclang-rt-14-dev cmake ninja-build googletest libgtest-dev python3"
   [windows]="g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 g++-mingw-w64-i686-posix
              binutils-mingw-w64-i686 wine64 wine32:i386 fonts-dejavu-core"
   [display]="xvfb imagemagick x11-utils xdotool openbox trayer"
   [package]="unzip"
-  [bench]="gnuplot-nox python3"
+  [bench]="gnuplot-nox"
 )
 
 wanted=()

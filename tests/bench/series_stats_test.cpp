@@ -1,0 +1,49 @@
+#include "series_stats.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// `count` events `wait_ms` apart from `start_ms`, each `late_per_event_ms` later than the one
+// before would be: lateness that piles up.
+bench::TimingSeries Steady(double start_ms, int wait_ms, int count, double late_per_event_ms = 0) {
+  bench::TimingSeries series;
+  series.wait_ms = wait_ms;
+  series.expected = count;
+  for (int i = 0; i < count; ++i) {
+    series.stamps_ms.push_back(start_ms + i * (wait_ms + late_per_event_ms));
+  }
+  return series;
+}
+
+// Repeats run minutes apart: the time between the last key of one and the first of the next
+// is no interval, or it alone would be every repeated row's p99.9.
+TEST(SeriesStatsTest, TheGapBetweenRepeatsIsNoInterval) {
+  const bench::SeriesStats stats =
+      bench::StatsOf({Steady(0, 10, 500), Steady(60'000, 10, 500), Steady(120'000, 10, 500)});
+  EXPECT_DOUBLE_EQ(stats.p999_ms, 0);
+  EXPECT_EQ(stats.far_off, 0);
+  EXPECT_NEAR(stats.drift_ms, 0, 1e-6);
+}
+
+// Each repeat's own drift, added up: the lateness one run of them all would pile up. A mean
+// would hide a repeat that drifts behind others that keep time.
+TEST(SeriesStatsTest, TheDriftIsTheRepeatsDriftsAddedUp) {
+  const bench::SeriesStats stats = bench::StatsOf(
+      {Steady(0, 10, 101, 0.1), Steady(60'000, 10, 101), Steady(120'000, 10, 101, 0.2)});
+  EXPECT_NEAR(stats.drift_ms, 100 * 0.1 + 100 * 0.2, 1e-6);
+}
+
+// The tails over all the repeats' intervals together: one late key in one repeat of three is
+// one interval in about 1200, below the p99.9, where in its own repeat's 399 it sets it.
+TEST(SeriesStatsTest, TheTailsAreTakenOverTheIntervalsOfEveryRepeat) {
+  bench::TimingSeries late = Steady(0, 10, 400);
+  for (std::size_t i = 200; i < late.stamps_ms.size(); ++i) late.stamps_ms[i] += 30;
+  const bench::SeriesStats pooled =
+      bench::StatsOf({late, Steady(60'000, 10, 400), Steady(120'000, 10, 400)});
+  EXPECT_EQ(pooled.far_off, 1);
+  EXPECT_DOUBLE_EQ(pooled.p999_ms, 0);
+  EXPECT_GT(bench::StatsOf({late}).p999_ms, 10);
+}
+
+}  // namespace
