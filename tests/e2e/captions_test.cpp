@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -111,11 +112,16 @@ TEST_F(Captions, EachShowsWholeInTheDesignFamilyAtItsSize) {
   // pictures, so that only the caption's ink is in them.
   const HWND minutes = ControlAt(settings, "Edit", AtExpectedDpi(27), AtExpectedDpi(175));
   ASSERT_NE(minutes, nullptr);
+  const Bounds field = ClientOnScreen(minutes);
   ShowWindow(minutes, SW_HIDE);
   RedrawWindow(program.window(), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  Sleep(200);  // for Wine to hand the painted window to the X server
+  // Until the redrawn window has reached the X server: nothing of the field left on screen, its
+  // place the face of the window around it.
   const Rgb face = ButtonFace();
+  ASSERT_TRUE(WaitUntil([&] {
+    return CaptureScreenArea(field).Count([&](const Rgb& pixel) { return !(pixel == face); }) == 0;
+  })) << "the hidden minutes field still shows";
   const int tolerance = AtExpectedDpi(2);
   std::cout << "design family here: " << Utf8(DesignFamily()) << "\n";
 
@@ -168,8 +174,6 @@ TEST_F(Captions, AFailureOfTheRunShowsWholeOnTheStatusLineOfTheRunningLayout) {
       << "the failure was not reported";
   const std::string failure = TextOf(controls.status_line);
   program.Sync();
-  Sleep(200);  // for Wine to hand the painted window to the X server
-  SaveScreenshot(program.window(), ArtifactPath(PictureName("running-layout-failure")));
 
   // What of the line can be seen: its group box clips it. The label takes the size of its text,
   // up to that room.
@@ -179,15 +183,21 @@ TEST_F(Captions, AFailureOfTheRunShowsWholeOnTheStatusLineOfTheRunningLayout) {
   const int seen_width = std::min(line.width, room);
   ASSERT_GT(seen_width, 0);
   const Rgb face = ButtonFace();
-  const ScreenPixels on_screen = CaptureScreenArea({line.left, line.top, seen_width, line.height});
-  const std::optional<InkSpan> shown =
-      InkAcross(on_screen, face, {0, 0, on_screen.width(), on_screen.height()});
-  ASSERT_TRUE(shown) << "nothing on the status line";
   const ScopedDesignFont font(kMediumFont);
   const ScreenPixels drawn = DrawnText(failure, font.handle(), face, TextLook::Enabled);
   const std::optional<InkSpan> expected =
       InkAcross(drawn, face, {0, 0, drawn.width(), drawn.height()});
   ASSERT_TRUE(expected);
+  // Until the painted line has reached the X server, or the deadline.
+  std::optional<InkSpan> shown;
+  WaitUntil([&] {
+    const ScreenPixels on_screen =
+        CaptureScreenArea({line.left, line.top, seen_width, line.height});
+    shown = InkAcross(on_screen, face, {0, 0, on_screen.width(), on_screen.height()});
+    return shown && std::abs(shown->width() - expected->width()) <= AtExpectedDpi(2);
+  });
+  SaveScreenshot(program.window(), ArtifactPath(PictureName("running-layout-failure")));
+  ASSERT_TRUE(shown) << "nothing on the status line";
   EXPECT_NEAR(shown->width(), expected->width(), AtExpectedDpi(2))
       << "the line shows columns " << shown->first << ".." << shown->last << " of the " << room
       << " in sight; whole, the text takes " << expected->width();
