@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CTest's emulator for the Windows test programs: runs one under Wine. A start that never
-# reached the test program (it printed nothing at all: GoogleTest always prints) is told apart
-# from a test that ran and failed, said so with what may have caused it, and tried once more.
+# reached the test program (it printed nothing at all, as GoogleTest always prints, or only
+# Wine's own word that it could not start it) is told apart from a test that ran and failed,
+# said so with what may have caused it, and tried once more.
 # A test that ran is never run again, whatever its result.
 #   scripts/wine-test-start.sh PROGRAM.exe [arguments...]
 set -uo pipefail
@@ -14,13 +15,18 @@ start() {
   wine "$@" >"$out" 2>"$err"
 }
 
+# Wine's words, on standard output, when it could not make the process at all.
+never_started() {
+  [[ ! -s $out ]] || grep -qx "ShellExecuteEx failed: .*" "$out"
+}
+
 start "$@"
 status=$?
-if [[ ! -s $out ]]; then
+if never_started; then
   server="no wineserver running"
   pgrep -x wineserver >/dev/null && server="wineserver running"
-  echo "e2e: Wine started no test (exit $status, no output; $server; prefix ${WINEPREFIX:-unset})," \
-    "Wine said: $(tr '\n' ' ' <"$err" | cut -c1-300)" >&2
+  echo "e2e: Wine started no test (exit $status; $server; prefix ${WINEPREFIX:-unset})," \
+    "Wine said: $(cat "$out" "$err" | tr '\n' ' ' | cut -c1-300)" >&2
   echo "e2e: starting it once more" >&2
   start "$@"
   status=$?

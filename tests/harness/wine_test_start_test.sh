@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The e2e emulator over a stand-in for wine: a start that printed nothing is tried once more and
-# said so; a test that ran is never run again, passed or failed.
+# The e2e emulator over a stand-in for wine: a start that printed nothing, or only Wine's word
+# that it could not start the program, is tried once more and said so; a test that ran is never
+# run again, passed or failed.
 set -uo pipefail
 wrapper=$(cd "$(dirname "$0")/../../scripts" && pwd)/wine-test-start.sh
 work=$(mktemp -d)
@@ -15,6 +16,11 @@ n=$(($(cat "$PLAN.count" 2>/dev/null || echo 0) + 1))
 echo "$n" >"$PLAN.count"
 case $(sed -n "${n}p" "$PLAN") in
   silent) echo "wine: could not load" >&2; exit 53 ;;
+  unstarted)
+    echo "Application could not be started, or no application associated with the specified file."
+    echo "ShellExecuteEx failed: Internal error."
+    exit 1
+    ;;
   pass) echo "[==========] 1 test ran."; echo "[  PASSED  ] 1 test."; exit 0 ;;
   fail) echo "[==========] 1 test ran."; echo "[  FAILED  ] 1 test."; exit 1 ;;
 esac
@@ -45,4 +51,5 @@ check "a failing test is not run again" "fail" 1 1 no
 check "a silent start is tried once more" "silent pass" 0 2 yes
 check "a silent start then a failed test fails" "silent fail" 1 2 yes
 check "two silent starts give up" "silent silent pass" 53 2 yes
+check "a start Wine says it could not make is tried once more" "unstarted pass" 0 2 yes
 exit $((failures > 0))
