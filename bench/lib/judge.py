@@ -3,8 +3,9 @@ the reference that ran beside it at the same moment by more than the goal's fact
 
 Two things are judged, each with its uncertainty, so that a verdict does not turn on chance:
 
-- how often an interval is off by more than a bound: the series' count k1 of n1 intervals
-  against the reference's k2 of n2, by the exact conditional binomial test of k1 given
+- how often a key is off its moment by more than a bound: the series' count k1 of its n1
+  intervals against the reference's k2 of n2 (each key off counted once, however many intervals
+  it puts off: bench/runner/series_stats.h), by the exact conditional binomial test of k1 given
   k1 + k2 (two Poisson counts, given their sum, split as a binomial whose share follows from the
   ratio of their rates); where the split of the counts between the two differs from repeat to
   repeat more than chance would have it differ (a process's lot for a while), the counts weigh
@@ -90,11 +91,11 @@ def student_t_quantile(probability, df):
     return _solve(lambda t: student_t_cdf(t, df), probability, -1e3, 1e3, rising=True)
 
 
-# --- Counts of intervals off their moment ----------------------------------------------------
+# --- Counts of keys off their moment ----------------------------------------------------------
 
 @dataclass
 class Counts:
-    """k of n intervals more than a bound off their moment, over all repeats; each repeat's
+    """k keys of n intervals more than a bound off their moment, over all repeats; each repeat's
     (k, n) apart, where known."""
     k: int
     n: int
@@ -141,7 +142,7 @@ def _times(x):
 
 
 def rate_ratio(series, reference, factor=FACTOR, confidence=CONFIDENCE):
-    """The series' rate of intervals off against the reference's. Given the total k1 + k2, k1 is
+    """The series' rate of keys off against the reference's. Given the total k1 + k2, k1 is
     Binomial(k1 + k2, s) with s = R n1 / (R n1 + n2) for the ratio R of the rates: the rate is
     shown above factor× when k1 is that large or larger with probability below 1 − confidence at
     R = factor; the same holds when the load differed from repeat to repeat, as each repeat had

@@ -24,7 +24,7 @@ TOLD_WAIT = 10
 MENU_WAIT = 50
 STATES = [("shown", "shown"), ("hidden", "in the tray")]
 
-# The bounds the runner counts intervals beyond (bench/runner/series_stats.h).
+# The bounds the runner counts keys off their moment beyond (bench/runner/series_stats.h).
 BOUNDS_MS = (2, 5)
 # The waits where the planted delay runs beside the probes (bench/runner/main.cpp).
 PLANTED_WAITS = [1, 10, 50]
@@ -144,7 +144,8 @@ def series(table, name, wait):
 
 
 def counts(s, bound, repeats_beside=None):
-    """The series' intervals more than bound ms off, with each repeat's where all are known.
+    """The series' keys more than bound ms off their moment, with each repeat's where all are
+    known.
     Given how many repeats ran beside it, the repeats of processes that ran at the same moment
     are added up: the two probes' are A's, then B's (bench/runner/main.cpp)."""
     repeats = s[f"repeats_{bound}ms"]
@@ -194,7 +195,8 @@ def bare_probe_row(table, prefix, wait, condition):
 
 class Judgement:
     """A series against the reference that ran beside it, by the judge (judge.py): for each
-    bound, the rates of intervals more than that far off; the drift where the goal has one."""
+    bound, the rates of keys more than that far off their moment; the drift where the goal has
+    one."""
 
     def __init__(self, keys, reference, with_drift=True):
         self.keys, self.reference = keys, reference
@@ -223,7 +225,7 @@ class Judgement:
         return MET if not self.missed else f"{NOT_MET} ({', '.join(self.missed)})"
 
     def text(self, whose):
-        parts = [f"beyond {bound} ms {mine.k} of {mine.n} intervals against {theirs.k} of "
+        parts = [f"beyond {bound} ms {mine.k} of {mine.n} keys against {theirs.k} of "
                  f"{theirs.n} {whose}, {self.rates[bound].text()}"
                  for bound, (mine, theirs) in self.counts.items()]
         if self.drift:
@@ -236,7 +238,7 @@ class Judgement:
     def miss(self, table, label, whose):
         if not self.missed:
             return
-        parts = [f"beyond {bound} ms {mine.k} of {mine.n} intervals against {theirs.k} of "
+        parts = [f"beyond {bound} ms {mine.k} of {mine.n} keys against {theirs.k} of "
                  f"{theirs.n} {whose}, {self.rates[bound].text()}"
                  for bound, (mine, theirs) in self.counts.items() if self.rates[bound].shown_above]
         if self.drift and self.drift.shown_beyond:
@@ -260,7 +262,8 @@ def judged(keys, reference, with_drift=True):
 
 def goal_text(whose, with_drift=True):
     text = (f"not shown at {judge.CONFIDENCE * 100:.0f} % to be above {judge.FACTOR}× "
-            f"{whose} rate of intervals more than {' or '.join(str(b) for b in BOUNDS_MS)} ms off")
+            f"{whose} rate of keys more than {' or '.join(str(b) for b in BOUNDS_MS)} ms off their "
+            "moment")
     if with_drift:
         text += (f", nor its drift beyond {judge.FACTOR}× {whose} (at least ±"
                  f"{judge.DRIFT_MOST_MS} ms)")
@@ -328,7 +331,7 @@ def verdicts_headline(judged_rows, what):
     if few:
         text += f" ({few} more with {TOO_FEW})"
     if rates:
-        text += (f"; the rate of intervals more than {BOUNDS_MS[0]} ms off "
+        text += (f"; the rate of keys more than {BOUNDS_MS[0]} ms off "
                  f"{min(rates):.2f}–{max(rates):.2f}× the reference's")
     return text
 
@@ -346,7 +349,9 @@ def key_timing_section(table):
                   "three alike; three repeats, each with processes of its own, the states taking "
                   "turns. The program is judged against the probes' intervals together: for "
                   f"each bound ({' and '.join(str(b) for b in BOUNDS_MS)} ms), how many of its "
-                  "intervals were more than that far off against how many of theirs, the ratio "
+                  "keys were more than that far off their moment (off against the key before "
+                  "and against the last key that kept its moment, so that a late key the next "
+                  "one makes up for counts once) against how many of theirs, the ratio "
                   "of the two rates with its interval (each end a "
                   f"{judge.CONFIDENCE * 100:.0f} % bound); **not met** only where the interval "
                   f"lies wholly above {judge.FACTOR}×. The drift is judged from each repeat's, "
@@ -463,7 +468,7 @@ def judge_tried_section(table):
             rates = [j.reference[f"over_{bound}ms"] / j.reference["intervals"] * 100
                      for j in unseen]
             text += (f"; where it was met, the probes beside it had {min(rates):.0f}–"
-                     f"{max(rates):.0f} % of their intervals more than {bound} ms off, "
+                     f"{max(rates):.0f} % of their keys more than {bound} ms off, "
                      "beside which the few percent the planted delay adds are hard to tell from "
                      "1.2× (bench/README.md, the judge tried)")
         parts.append(text)
@@ -495,7 +500,7 @@ def crowd_section(table):
     table.section("Key timing on a crowded desktop", rows,
                   "The same runs with bench/window_crowd's hidden top-level windows open, each "
                   "beside the probes on its path at the same moment, judged as above by the "
-                  "intervals off (the goal has no drift): first a player's desktop "
+                  "keys off (the goal has no drift): first a player's desktop "
                   "(a few game clients among many windows); then one with every tenth "
                   "window a game client, judged alike but left out of the headline. Beside "
                   "each, what the crowd changed against the same wait without it above (another "
@@ -503,8 +508,8 @@ def crowd_section(table):
                   "desktop whose game marks its title for a moment every few seconds: each mark "
                   "fails the keys due during it and begins a failure episode that ends 5 s later, "
                   "and the program tells the tray of both (a notice, the tip), each call a walk "
-                  "over every window under Wine; the keys between the marks are judged by their "
-                  "intervals off as the key rows without a crowd, each stretch between two marks "
+                  "over every window under Wine; the keys between the marks are judged by the "
+                  "keys off as the key rows without a crowd, each stretch between two marks "
                   "taken as a repeat.")
     return judged_rows
 

@@ -12,12 +12,21 @@ SeriesStats StatsOf(const std::vector<TimingSeries>& repeats) {
   for (const TimingSeries& series : repeats) {
     const auto& stamps = series.stamps_ms;
     IntervalCounts counts;
+    // How far the key stands from the moment the last key that kept its moment set, per bound.
+    std::array<double, kFarOffMs.size()> since_kept_ms{};
     for (std::size_t i = 1; i < stamps.size(); ++i) {
-      const double error = std::abs(stamps[i] - stamps[i - 1] - series.wait_ms);
-      errors.push_back(error);
+      const double error = stamps[i] - stamps[i - 1] - series.wait_ms;
+      errors.push_back(std::abs(error));
       ++counts.intervals;
       for (std::size_t bound = 0; bound < kFarOffMs.size(); ++bound) {
-        if (error > kFarOffMs[bound]) ++counts.far_off[bound];
+        since_kept_ms[bound] += error;
+        const bool off =
+            std::abs(error) > kFarOffMs[bound] && std::abs(since_kept_ms[bound]) > kFarOffMs[bound];
+        if (off) {
+          ++counts.far_off[bound];
+        } else {
+          since_kept_ms[bound] = 0;
+        }
       }
     }
     counts.drift_ms =

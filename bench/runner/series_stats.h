@@ -8,15 +8,19 @@
 
 namespace bench {
 
-// Farther off than these, an interval is counted; the counts are what a row is judged by. 2 ms is
-// the timer's own rounding under Wine, so an interval off by more is a key off its moment that
-// the timer alone does not explain; 5 ms is beyond anything the timer does by itself: a stall.
+// Farther off than these, a key is counted; the counts are what a row is judged by. 2 ms is the
+// timer's own rounding under Wine, so a key off by more is off its moment in a way the timer
+// alone does not explain; 5 ms is beyond anything the timer does by itself: a stall.
 inline constexpr std::array<double, 2> kFarOffMs = {2.0, 5.0};
 
 // What is counted of the intervals between consecutive events.
 struct IntervalCounts {
   int intervals = 0;
-  std::array<int, kFarOffMs.size()> far_off{};  // intervals more than each bound off
+  // Keys more than each bound off their moment: off against the key before them and against the
+  // last key that kept its moment. A late key that the next one makes up for leaves two intervals
+  // off; counted by intervals, each stall would weigh twice, and a judge that takes the counts
+  // for independent events would see twice the evidence there is.
+  std::array<int, kFarOffMs.size()> far_off{};
   // How far the events' pace drifted from the wait over the run: the least-squares slope of
   // event time against event number, less the wait, times the number of intervals. The first
   // event's lateness does not count, nor does one spike; lateness that piles up does.

@@ -13,7 +13,7 @@ import judge  # noqa: E402
 
 MET, NOT_MET = "met", "not met"
 
-# (k1, n1, k2, n2, verdict, why): the program's k1 of n1 intervals off against the reference's
+# (k1, n1, k2, n2, verdict, why): the program's k1 keys off of n1 intervals against the reference's
 # k2 of n2; not met only when its rate is shown, at 99 % one-sided, above 1.2× the reference's.
 RATE_CASES = [
     (0, 3000, 0, 6000, MET, "none off in either"),

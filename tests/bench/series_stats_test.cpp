@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace {
 
 // `count` events `wait_ms` apart from `start_ms`, each `late_per_event_ms` later than the one
@@ -56,15 +61,57 @@ TEST(SeriesStatsTest, TheTailsAreTakenOverTheIntervalsOfEveryRepeat) {
   EXPECT_GT(bench::StatsOf({late}).p999_ms, 10);
 }
 
-// Each bound counts the intervals beyond it, and only those: a key 3 ms late is off by more
-// than 2 ms, on both sides of it, and by no more than 5.
-TEST(SeriesStatsTest, EachBoundCountsTheIntervalsBeyondIt) {
-  bench::TimingSeries held = Steady(0, 10, 100);
-  held.stamps_ms[50] += 3;
-  held.stamps_ms[70] += 1.9;
-  const bench::SeriesStats stats = bench::StatsOf({held});
-  EXPECT_EQ(stats.all.far_off[0], 2);
-  EXPECT_EQ(stats.all.far_off[1], 0);
+// A key off its moment is counted once per bound, whatever the keys after it do to make up for
+// it. Each case moves keys of a steady series 10 ms apart by the given ms, from the given key on
+// (`to_end`) or that key alone.
+struct Moved {
+  std::size_t key;
+  double by_ms;
+  bool to_end = false;
+};
+struct KeysOffCase {
+  const char* what;
+  std::vector<Moved> moves;
+  int beyond_2ms;
+  int beyond_5ms;
+};
+
+void PrintTo(const KeysOffCase& keys_off_case, std::ostream* out) { *out << keys_off_case.what; }
+
+class KeysOffTest : public testing::TestWithParam<KeysOffCase> {};
+
+TEST_P(KeysOffTest, EachKeyOffItsMomentIsCountedOnce) {
+  bench::TimingSeries series = Steady(0, 10, 100);
+  for (const Moved& move : GetParam().moves) {
+    const std::size_t last = move.to_end ? series.stamps_ms.size() : move.key + 1;
+    for (std::size_t i = move.key; i < last; ++i) series.stamps_ms[i] += move.by_ms;
+  }
+  const bench::SeriesStats stats = bench::StatsOf({series});
+  EXPECT_EQ(stats.all.far_off[0], GetParam().beyond_2ms);
+  EXPECT_EQ(stats.all.far_off[1], GetParam().beyond_5ms);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SeriesStatsTest, KeysOffTest,
+    testing::Values(
+        // Two intervals off, one key: the next keeps the old moment.
+        KeysOffCase{"held back, the next on time", {{50, 3}}, 1, 0},
+        KeysOffCase{"early, the next on time", {{50, -6}}, 1, 1},
+        KeysOffCase{"within the timer's rounding", {{50, 1.9}}, 0, 0},
+        // The schedule starts again from the late key: one interval off, one key.
+        KeysOffCase{"late, the rest from it", {{50, 6, true}}, 1, 1},
+        // A stall of 40 ms: two keys stand late, 40 and 20 ms, and the third is on time.
+        KeysOffCase{"a stall made up over two keys", {{50, 40}, {51, 20}}, 2, 2},
+        // Every other key late: each is off, each next one back on its moment.
+        KeysOffCase{"every other key late", {{10, 3}, {12, 3}, {14, 3}, {16, 3}, {18, 3}}, 5, 0},
+        // Lateness that piles up slowly is the drift's to judge, not a key off.
+        KeysOffCase{"1.5 ms later, twice", {{50, 1.5, true}, {51, 1.5, true}}, 0, 0}),
+    [](const testing::TestParamInfo<KeysOffCase>& keys_off_case) {
+      std::string name;
+      for (const char c : std::string(keys_off_case.param.what)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+      }
+      return name;
+    });
 
 }  // namespace

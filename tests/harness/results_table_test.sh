@@ -8,7 +8,7 @@ results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 
 # series NAME WAIT COUNT:DRIFT... : one series of 1000 keys a repeat, each repeat's count of
-# intervals more than 2 ms off and its drift; none more than 5 ms off.
+# keys more than 2 ms off and its drift; none more than 5 ms off.
 series() {
   local name=$1 wait=$2 repeat=0 total=0 drift=0 part
   shift 2
@@ -51,15 +51,15 @@ expect() {
   fi
 }
 program='Keys every 10 ms, in the tray'
-expect "$program" 'beyond 2 ms 30 of 2997 intervals against 30 of 5994 the probes'"'"', **2.00×**'
+expect "$program" 'beyond 2 ms 30 of 2997 keys against 30 of 5994 the probes'"'"', **2.00×**'
 expect "$program" 'the repeats 3.3× as spread as chance'
 expect "$program" 'drift +1.00 ms (+0.33 ± 0.03 ms a repeat), +0.90 ms beside it'
 expect "$program" '| met |'
 twins='Probe B judged as the program against probe A, every 10 ms, beside the keys in the tray'
-expect "$twins" 'beyond 2 ms 24 of 2997 intervals against 6 of 2997 probe A'"'"'s, **4.00×**'
+expect "$twins" 'beyond 2 ms 24 of 2997 keys against 6 of 2997 probe A'"'"'s, **4.00×**'
 expect "$twins" '**not met** (beyond 2 ms, drift): **a false alarm of the judge**'
 planted='A probe holding a share of its keys back on purpose, every 10 ms, beside the keys in the tray, against the two probes'
-expect "$planted" 'beyond 2 ms 60 of 2997 intervals against 30 of 5994'
+expect "$planted" 'beyond 2 ms 60 of 2997 keys against 30 of 5994'
 expect "$planted" '**not met** (beyond 2 ms) |'
 expect 'Keys every 500 ms, in the tray' '| too few intervals to judge |'
 ((failures == 0)) && echo "each row is judged against what ran beside it"
