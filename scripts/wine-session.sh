@@ -95,12 +95,27 @@ wine_prefix_untouched() {
     echo "wine_prefix_untouched: prefix directory required" >&2
     return 2
   fi
-  # Never reused: what an earlier run left in it would no longer be a new prefix.
-  rm -rf "$dir"
-  mkdir -p "$dir"
   export WINEPREFIX
-  WINEPREFIX=$(cd "$dir" && pwd)
-  wineboot -i >/dev/null 2>&1 || return 1
+  # On a machine busy with other prefixes, wineboot now and then stops early and leaves a
+  # registry a fraction of a whole one, where the same step run again makes it whole. The
+  # failed try's last words go to the log.
+  local try log
+  log=$(mktemp /tmp/wineboot.XXXXXX)
+  for try in 1 2; do
+    # Never reused: what an earlier run left in it would no longer be a new prefix.
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    WINEPREFIX=$(cd "$dir" && pwd)
+    wineboot -i >"$log" 2>&1 && break
+    echo "wine_prefix_untouched: wineboot failed (try $try of 2): $(tail -n 3 "$log")" >&2
+    wineserver -k 2>/dev/null
+    wineserver -w 2>/dev/null
+    ((try < 2)) || {
+      rm -f "$log"
+      return 1
+    }
+  done
+  rm -f "$log"
   if ((dpi != 96)); then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
       >/dev/null 2>&1 || return 1
