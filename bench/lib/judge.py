@@ -7,9 +7,7 @@ Two things are judged, each with its uncertainty, so that a verdict does not tur
   intervals against the reference's k2 of n2 (each key off counted once, however many intervals
   it puts off: bench/runner/series_stats.h), by the exact conditional binomial test of k1 given
   k1 + k2 (two Poisson counts, given their sum, split as a binomial whose share follows from the
-  ratio of their rates); where the split of the counts between the two differs from repeat to
-  repeat more than chance would have it differ (a process's lot for a while), the counts weigh
-  that much less;
+  ratio of their rates);
 - the drift, from each repeat's drift: the mean a repeat against the reference's, by Welch's t
   over the repeats' spread.
 
@@ -33,8 +31,7 @@ DRIFT_MOST_MS = 0.5
 # --- Distributions ---------------------------------------------------------------------------
 
 def binomial_at_least(k, n, p):
-    """P(X >= k) for X ~ Binomial(n, p); for counts that are not whole (counts scaled by their
-    dispersion), the same continued in k and n."""
+    """P(X >= k) for X ~ Binomial(n, p)."""
     if k <= 0:
         return 1.0
     if k > n or p <= 0:
@@ -95,30 +92,9 @@ def student_t_quantile(probability, df):
 
 @dataclass
 class Counts:
-    """k keys of n intervals more than a bound off their moment, over all repeats; each repeat's
-    (k, n) apart, where known."""
+    """k keys of n intervals more than a bound off their moment, over all repeats."""
     k: int
     n: int
-    repeats: tuple = ()
-
-
-def dispersion(series, reference):
-    """How much more the split of the counts between the two differs from repeat to repeat than
-    chance would have it differ: Pearson's chi-square over its degrees of freedom, at least 1.
-    Each repeat of the series ran at the same moment as the same repeat of the reference, with
-    the same keys, so a load that comes and goes moves both alike and leaves the split as it
-    is; what moves the split is one process's lot for a while, which the counts cannot tell
-    from a difference."""
-    pairs = list(zip(series.repeats, reference.repeats))
-    total = series.k + reference.k
-    if len(pairs) < 2 or len(series.repeats) != len(reference.repeats) or total == 0:
-        return 1.0
-    share = series.k / total
-    if share in (0, 1):
-        return 1.0
-    chi_square = sum((k1 - (k1 + k2) * share) ** 2 / ((k1 + k2) * share * (1 - share))
-                     for (k1, _), (k2, _) in pairs if k1 + k2)
-    return max(1.0, chi_square / (len(pairs) - 1))
 
 
 @dataclass
@@ -127,14 +103,11 @@ class RateRatio:
     low: float     # each end a one-sided CONFIDENCE bound
     high: float
     shown_above: bool  # the rate is shown to be above FACTOR × the reference's
-    dispersion: float = 1.0
 
     def text(self):
         if self.ratio != self.ratio:  # none off in either
             return "none in either"
-        spread = (f"; the repeats {self.dispersion:.1f}× as spread as chance"
-                  if self.dispersion > 1 else "")
-        return f"**{_times(self.ratio)}** ({_times(self.low)}–{_times(self.high)}{spread})"
+        return f"**{_times(self.ratio)}** ({_times(self.low)}–{_times(self.high)})"
 
 
 def _times(x):
@@ -146,11 +119,11 @@ def rate_ratio(series, reference, factor=FACTOR, confidence=CONFIDENCE):
     Binomial(k1 + k2, s) with s = R n1 / (R n1 + n2) for the ratio R of the rates: the rate is
     shown above factor× when k1 is that large or larger with probability below 1 − confidence at
     R = factor; the same holds when the load differed from repeat to repeat, as each repeat had
-    the same keys. Where the split differs between repeats more than chance, both counts are
-    divided by that dispersion: they weigh as the fewer independent counts they are worth."""
+    the same keys. The split is not also read for a spread between the repeats: a fault that
+    holds a fixed share of keys back splits its counts most unevenly in the repeats where the
+    reference had least, and a spread so read would take that for chance."""
     n1, n2 = series.n, reference.n
-    spread = dispersion(series, reference)
-    k1, k2 = series.k / spread, reference.k / spread
+    k1, k2 = series.k, reference.k
     total = k1 + k2
     alpha = 1 - confidence
 
@@ -170,7 +143,7 @@ def rate_ratio(series, reference, factor=FACTOR, confidence=CONFIDENCE):
         _solve(lambda s: 1 - binomial_at_least(k1 + 1, total, s), alpha, 0.0, 1.0,
                rising=False))
     ratio = k1 / n1 / (k2 / n2) if k2 else math.inf
-    return RateRatio(ratio, low, high, shown_above, spread)
+    return RateRatio(ratio, low, high, shown_above)
 
 
 # --- Drift -----------------------------------------------------------------------------------

@@ -133,30 +133,15 @@ def series(table, name, wait):
     stats = {stat: table.get(key + stat) for stat in
              ("expected", "received", "intervals", "median_ms", "p99_ms", "p999_ms", "over_2ms",
               "over_5ms", "drift_ms", "first_delay_ms", "start_ms", "missing", "repeats")}
-    # Each repeat's counts and drift, as judge.py weighs them.
+    # Each repeat's drift, as judge.py weighs it.
     each = range(1, int(stats["repeats"] or 1) + 1)
     stats["drifts"] = [table.get(f"{key}{i}_drift_ms") for i in each]
-    for bound in BOUNDS_MS:
-        stats[f"repeats_{bound}ms"] = tuple(
-            (table.get(f"{key}{i}_over_{bound}ms"), table.get(f"{key}{i}_intervals"))
-            for i in each)
     return stats
 
 
-def counts(s, bound, repeats_beside=None):
-    """The series' keys more than bound ms off their moment, with each repeat's where all are
-    known.
-    Given how many repeats ran beside it, the repeats of processes that ran at the same moment
-    are added up: the two probes' are A's, then B's (bench/runner/main.cpp)."""
-    repeats = s[f"repeats_{bound}ms"]
-    if not all(k is not None and n for k, n in repeats):
-        repeats = ()
-    elif repeats_beside and len(repeats) % repeats_beside == 0:
-        repeats = [(sum(int(k) for k, _ in repeats[i::repeats_beside]),
-                    sum(int(n) for _, n in repeats[i::repeats_beside]))
-                   for i in range(repeats_beside)]
-    return judge.Counts(int(s[f"over_{bound}ms"]), int(s["intervals"]),
-                        tuple((int(k), int(n)) for k, n in repeats))
+def counts(s, bound):
+    """The series' keys more than bound ms off their moment, over all its repeats."""
+    return judge.Counts(int(s[f"over_{bound}ms"]), int(s["intervals"]))
 
 
 def series_text(s, unit):
@@ -201,8 +186,7 @@ class Judgement:
     def __init__(self, keys, reference, with_drift=True):
         self.keys, self.reference = keys, reference
         self.too_few = min(keys["intervals"], reference["intervals"]) < judge.MIN_INTERVALS
-        beside = len(keys[f"repeats_{BOUNDS_MS[0]}ms"])
-        self.counts = {bound: (counts(keys, bound), counts(reference, bound, beside))
+        self.counts = {bound: (counts(keys, bound), counts(reference, bound))
                        for bound in BOUNDS_MS}
         self.rates = {bound: judge.rate_ratio(*pair) for bound, pair in self.counts.items()}
         self.drift = judge.drift(keys["drifts"], reference["drifts"]) if with_drift else None

@@ -73,18 +73,6 @@ class RateRatioTest(unittest.TestCase):
         self.assertAlmostEqual(found.low, share / (1 - share) * 2, places=6)
         self.assertEqual(found.high, math.inf)
 
-    # Each repeat beside the reference's at the same moment: a load that came and went moved
-    # both and leaves the counts their weight; one repeat's bad lot for the program alone, with
-    # the same totals, weighs as the few independent counts it is.
-    def test_repeats_whose_split_differs_beyond_chance_weigh_less(self):
-        reference = judge.Counts(60, 6000, ((10, 2000), (40, 2000), (10, 2000)))
-        with_the_load = judge.Counts(60, 3000, ((10, 1000), (40, 1000), (10, 1000)))
-        one_lot = judge.Counts(60, 3000, ((50, 1000), (5, 1000), (5, 1000)))
-        self.assertEqual(judge.dispersion(with_the_load, reference), 1.0)
-        self.assertTrue(judge.rate_ratio(with_the_load, reference).shown_above)
-        self.assertGreater(judge.dispersion(one_lot, reference), 5)
-        self.assertFalse(judge.rate_ratio(one_lot, reference).shown_above)
-
 
 class DriftTest(unittest.TestCase):
     def test_each_case_gives_its_verdict(self):

@@ -35,6 +35,10 @@ series() {
   series pathBhidden 10 8:0.5 8:0.6 8:0.5
   # The planted delay beside them, off twice as often as the program.
   series plantedhidden 10 20:0.3 20:0.3 20:0.3
+  # Shown at 50 ms, the same share held back in each repeat, beside probes that had a bad third
+  # repeat and none off in the second: the split moves with the probes' lot, not by chance.
+  series plantedshown 50 8:0 8:0 8:0
+  series pathshown 50 0:0 0:0 4:0 1:0 0:0 4:0
 } >"$results"
 # At 500 ms, 39 intervals a repeat.
 sed -n 's/_10_/_500_/p' "$results" | sed -E 's/_500_([0-9]_)?intervals [0-9]+/_500_\1intervals 39/' \
@@ -52,7 +56,6 @@ expect() {
 }
 program='Keys every 10 ms, in the tray'
 expect "$program" 'beyond 2 ms 30 of 2997 keys against 30 of 5994 the probes'"'"', **2.00×**'
-expect "$program" 'the repeats 3.3× as spread as chance'
 expect "$program" 'drift +1.00 ms (+0.33 ± 0.03 ms a repeat), +0.90 ms beside it'
 expect "$program" '| met |'
 twins='Probe B judged as the program against probe A, every 10 ms, beside the keys in the tray'
@@ -60,6 +63,9 @@ expect "$twins" 'beyond 2 ms 24 of 2997 keys against 6 of 2997 probe A'"'"'s, **
 expect "$twins" '**not met** (beyond 2 ms, drift): **a false alarm of the judge**'
 planted='A probe holding a share of its keys back on purpose, every 10 ms, beside the keys in the tray, against the two probes'
 expect "$planted" 'beyond 2 ms 60 of 2997 keys against 30 of 5994'
+expect "$planted" '**not met** (beyond 2 ms) |'
+planted='A probe holding a share of its keys back on purpose, every 50 ms, beside the keys shown, against the two probes'
+expect "$planted" 'beyond 2 ms 24 of 2997 keys against 9 of 5994 the probes'"'"', **5.33×**'
 expect "$planted" '**not met** (beyond 2 ms) |'
 expect 'Keys every 500 ms, in the tray' '| too few intervals to judge |'
 ((failures == 0)) && echo "each row is judged against what ran beside it"
