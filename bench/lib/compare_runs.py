@@ -20,11 +20,11 @@ def program_rows():
     for prefix, wait, name, words, condition, with_drift in rt.twin_row_cells():
         yield (f"keys every {wait} ms, {words}{condition}",
                lambda t, p=prefix, n=name, w=wait, d=with_drift: rt.judged(
-                   rt.series(t, f"{p}{n}", w), rt.series(t, f"{p}path{n}", w), d))
+                   t, rt.series(t, f"{p}{n}", w), rt.series(t, f"{p}path{n}", w), d))
     for wait in rt.BITS_WAITS:
         for name, words in rt.STATES:
             yield (f"32-bit build, keys every {wait} ms, {words}",
-                   lambda t, n=name, w=wait: rt.judged(rt.series(t, f"bits_{n}32", w),
+                   lambda t, n=name, w=wait: rt.judged(t, rt.series(t, f"bits_{n}32", w),
                                                        rt.series(t, f"bits_{n}", w)))
 
 

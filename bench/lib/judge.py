@@ -7,7 +7,8 @@ Two things are judged, each with its uncertainty, so that a verdict does not tur
   intervals against the reference's k2 of n2 (each key off counted once, however many intervals
   it puts off: bench/runner/series_stats.h), by the exact conditional binomial test of k1 given
   k1 + k2 (two Poisson counts, given their sum, split as a binomial whose share follows from the
-  ratio of their rates);
+  ratio of their rates); where two identical processes split their counts between repeats more
+  than chance would over the whole run, every count weighs that much less;
 - the drift, from each repeat's drift: the mean a repeat against the reference's, by Welch's t
   over the repeats' spread.
 
@@ -31,7 +32,8 @@ DRIFT_MOST_MS = 0.5
 # --- Distributions ---------------------------------------------------------------------------
 
 def binomial_at_least(k, n, p):
-    """P(X >= k) for X ~ Binomial(n, p)."""
+    """P(X >= k) for X ~ Binomial(n, p); for counts that are not whole (counts divided by a
+    spread), the same continued in k and n."""
     if k <= 0:
         return 1.0
     if k > n or p <= 0:
@@ -97,33 +99,56 @@ class Counts:
     n: int
 
 
+def chance_spread(twins):
+    """How much more than chance two identical processes, run at the same moment, split their
+    counts from repeat to repeat: one process's lot for a while, which the counts of one row
+    cannot tell from a fault. Pearson's chi-square of each pair's splits, added up over every
+    pair, over its degrees of freedom added up; never below 1. twins holds, for each row and
+    bound, the two processes' counts repeat by repeat. Taken over the whole run, as the lot is
+    the machine's: one row's three repeats are too few to measure it, and a row with a fault
+    splits its counts unevenly for a reason (a fixed share of keys held back is the larger share
+    where the reference had least)."""
+    chi_square, freedom = 0.0, 0
+    for first, second in twins:
+        splits = [(a, a + b) for a, b in zip(first, second) if a + b]
+        k, total = sum(a for a, _ in splits), sum(t for _, t in splits)
+        if len(splits) < 2 or k in (0, total):
+            continue
+        share = k / total
+        chi_square += sum((a - t * share) ** 2 / (t * share * (1 - share)) for a, t in splits)
+        freedom += len(splits) - 1
+    return max(1.0, chi_square / freedom) if freedom else 1.0
+
+
 @dataclass
 class RateRatio:
     ratio: float   # the series' rate over the reference's; inf when the reference had none
     low: float     # each end a one-sided CONFIDENCE bound
     high: float
     shown_above: bool  # the rate is shown to be above FACTOR × the reference's
+    spread: float = 1.0
 
     def text(self):
         if self.ratio != self.ratio:  # none off in either
             return "none in either"
-        return f"**{_times(self.ratio)}** ({_times(self.low)}–{_times(self.high)})"
+        spread = (f"; weighed by the run's chance spread, {self.spread:.2f}×"
+                  if self.spread > 1 else "")
+        return f"**{_times(self.ratio)}** ({_times(self.low)}–{_times(self.high)}{spread})"
 
 
 def _times(x):
     return "∞" if x == math.inf else f"{x:.2f}×"
 
 
-def rate_ratio(series, reference, factor=FACTOR, confidence=CONFIDENCE):
+def rate_ratio(series, reference, spread=1.0, factor=FACTOR, confidence=CONFIDENCE):
     """The series' rate of keys off against the reference's. Given the total k1 + k2, k1 is
     Binomial(k1 + k2, s) with s = R n1 / (R n1 + n2) for the ratio R of the rates: the rate is
     shown above factor× when k1 is that large or larger with probability below 1 − confidence at
     R = factor; the same holds when the load differed from repeat to repeat, as each repeat had
-    the same keys. The split is not also read for a spread between the repeats: a fault that
-    holds a fixed share of keys back splits its counts most unevenly in the repeats where the
-    reference had least, and a spread so read would take that for chance."""
+    the same keys. Both counts are divided by the run's chance spread (chance_spread): they weigh
+    as the fewer independent counts they are worth."""
     n1, n2 = series.n, reference.n
-    k1, k2 = series.k, reference.k
+    k1, k2 = series.k / spread, reference.k / spread
     total = k1 + k2
     alpha = 1 - confidence
 
@@ -143,7 +168,7 @@ def rate_ratio(series, reference, factor=FACTOR, confidence=CONFIDENCE):
         _solve(lambda s: 1 - binomial_at_least(k1 + 1, total, s), alpha, 0.0, 1.0,
                rising=False))
     ratio = k1 / n1 / (k2 / n2) if k2 else math.inf
-    return RateRatio(ratio, low, high, shown_above)
+    return RateRatio(ratio, low, high, shown_above, spread)
 
 
 # --- Drift -----------------------------------------------------------------------------------

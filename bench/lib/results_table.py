@@ -89,6 +89,20 @@ class Table:
     def miss(self, text):
         self.missed.append(text)
 
+    def chance_spread(self):
+        """The run's chance spread (judge.chance_spread) between probe A and probe B, over every
+        row and bound that has both, each repeat's counts known."""
+        if not hasattr(self, "_spread"):
+            twins = []
+            for prefix, wait, name, _, _, _ in twin_row_cells():
+                a, b = (series(self, f"{prefix}path{x}{name}", wait) for x in "AB")
+                for bound in BOUNDS_MS if a and b else ():
+                    pair = (a[f"repeats_{bound}ms"], b[f"repeats_{bound}ms"])
+                    if all(k is not None for counts in pair for k in counts):
+                        twins.append(pair)
+            self._spread = judge.chance_spread(twins)
+        return self._spread
+
     def write(self, out):
         if self.headline:
             out.write("In short:\n\n")
@@ -133,9 +147,11 @@ def series(table, name, wait):
     stats = {stat: table.get(key + stat) for stat in
              ("expected", "received", "intervals", "median_ms", "p99_ms", "p999_ms", "over_2ms",
               "over_5ms", "drift_ms", "first_delay_ms", "start_ms", "missing", "repeats")}
-    # Each repeat's drift, as judge.py weighs it.
+    # Each repeat's drift and counts, as judge.py weighs them.
     each = range(1, int(stats["repeats"] or 1) + 1)
     stats["drifts"] = [table.get(f"{key}{i}_drift_ms") for i in each]
+    for bound in BOUNDS_MS:
+        stats[f"repeats_{bound}ms"] = [table.get(f"{key}{i}_over_{bound}ms") for i in each]
     return stats
 
 
@@ -183,12 +199,13 @@ class Judgement:
     bound, the rates of keys more than that far off their moment; the drift where the goal has
     one."""
 
-    def __init__(self, keys, reference, with_drift=True):
+    def __init__(self, keys, reference, with_drift, spread):
         self.keys, self.reference = keys, reference
         self.too_few = min(keys["intervals"], reference["intervals"]) < judge.MIN_INTERVALS
         self.counts = {bound: (counts(keys, bound), counts(reference, bound))
                        for bound in BOUNDS_MS}
-        self.rates = {bound: judge.rate_ratio(*pair) for bound, pair in self.counts.items()}
+        self.rates = {bound: judge.rate_ratio(*pair, spread)
+                      for bound, pair in self.counts.items()}
         self.drift = judge.drift(keys["drifts"], reference["drifts"]) if with_drift else None
 
     @property
@@ -231,7 +248,7 @@ class Judgement:
         table.miss(f"{label}: " + "; ".join(parts) + ".")
 
 
-def judged(keys, reference, with_drift=True):
+def judged(table, keys, reference, with_drift=True):
     """The judgement of a series against its reference; None when either was not measured or
     lacks the counts the judge needs."""
     if not (keys and reference):
@@ -241,7 +258,7 @@ def judged(keys, reference, with_drift=True):
         return None
     if with_drift and any(d is None for s in (keys, reference) for d in s["drifts"]):
         return None
-    return Judgement(keys, reference, with_drift)
+    return Judgement(keys, reference, with_drift, table.chance_spread())
 
 
 def goal_text(whose, with_drift=True):
@@ -283,7 +300,7 @@ def side_by_side_rows(table, prefix, wait, condition, with_drift, judged_rows, n
         rows.append((probe_label, series_text(path, "keys"), "— (the limit at that moment)", "—")
                     if path else not_measured(probe_label, "— (the limit at that moment)"))
         goal = goal_text("the probes'", with_drift)
-        found = judged(keys, path, with_drift)
+        found = judged(table, keys, path, with_drift)
         if not found:
             rows.append(not_measured(label, goal))
             continue
@@ -369,14 +386,15 @@ def first_keys_text(judged_rows):
 def twin_judgement(table, prefix, name, wait, with_drift):
     """Probe B judged as if it were the program, against probe A: two identical processes at the
     same moment, which the judge must find alike."""
-    return judged(series(table, f"{prefix}pathB{name}", wait),
+    return judged(table, series(table, f"{prefix}pathB{name}", wait),
                   series(table, f"{prefix}pathA{name}", wait), with_drift)
 
 
 def planted_judgement(table, name, wait):
     """The probe that holds a share of its keys back on purpose, against the two probes beside
     it, which the judge must find worse."""
-    return judged(series(table, f"planted{name}", wait), series(table, f"path{name}", wait))
+    return judged(table, series(table, f"planted{name}", wait),
+                  series(table, f"path{name}", wait))
 
 
 # The rows with two probes beside the program: (prefix, waits, condition words, whether the
@@ -441,7 +459,9 @@ def judge_tried_section(table):
     if twins:
         judgeable = [j for j in twins if not j.too_few]
         parts.append(f"probe B against probe A met in {sum(1 for j in judgeable if j.ok)} of "
-                     f"{len(judgeable)} rows (and {len(twins) - len(judgeable)} with {TOO_FEW})")
+                     f"{len(judgeable)} rows (and {len(twins) - len(judgeable)} with {TOO_FEW}); "
+                     "every count weighed by the spread of their splits over the run, "
+                     f"{table.chance_spread():.2f}×")
     if planted:
         judgeable = [j for j in planted if not j.too_few]
         text = (f"the planted delay not met in {sum(1 for j in judgeable if j.ok is False)} of "
@@ -590,7 +610,7 @@ def bits_section(table):
             label = f"32-bit build, keys every {wait} ms, {words}"
             keys64, keys32 = (series(table, f"bits_{name}{b}", wait) for b in ("", "32"))
             goal = goal_text("the 64-bit build's")
-            found = judged(keys32, keys64)
+            found = judged(table, keys32, keys64)
             if not found:
                 rows.append(not_measured_32bit(label, goal))
                 continue

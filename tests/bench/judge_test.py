@@ -74,6 +74,31 @@ class RateRatioTest(unittest.TestCase):
         self.assertEqual(found.high, math.inf)
 
 
+class ChanceSpreadTest(unittest.TestCase):
+    # Two identical processes whose splits move as chance has them, or not at all: their counts
+    # keep their weight, whatever the load did to both from repeat to repeat.
+    def test_splits_within_chance_leave_the_counts_their_weight(self):
+        self.assertEqual(judge.chance_spread([([10, 40, 10], [10, 40, 10])]), 1.0)
+        self.assertEqual(judge.chance_spread([([9, 41, 11], [11, 38, 10])]), 1.0)
+        self.assertEqual(judge.chance_spread([]), 1.0)
+        # All of a row's few counts in one process: no split to read.
+        self.assertEqual(judge.chance_spread([([3, 0, 2], [0, 0, 0])]), 1.0)
+
+    # One process's bad lot for a while, in one row: the run's counts all weigh less, by the
+    # chi-square over every row's degrees of freedom, a row none off in adding nothing.
+    def test_a_lot_for_a_while_is_spread_over_the_run(self):
+        lot = ([30, 5, 5], [5, 30, 5])  # 17.86 each over 2 degrees of freedom: 35.71 / 2
+        quiet = ([10, 10, 10], [10, 10, 10])
+        self.assertAlmostEqual(judge.chance_spread([lot]), 35.714 / 2, places=2)
+        self.assertAlmostEqual(judge.chance_spread([lot, quiet, ([0, 0, 0], [0, 0, 0])]),
+                               35.714 / 4, places=2)
+        spread = judge.chance_spread([lot, quiet])
+        self.assertTrue(judge.rate_ratio(judge.Counts(60, 3000), judge.Counts(60, 6000))
+                        .shown_above)
+        self.assertFalse(judge.rate_ratio(judge.Counts(60, 3000), judge.Counts(60, 6000),
+                                          spread).shown_above)
+
+
 class DriftTest(unittest.TestCase):
     def test_each_case_gives_its_verdict(self):
         for mine, theirs, expected, why in DRIFT_CASES:

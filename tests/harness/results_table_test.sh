@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The benchmark's table judges a row against both probes beside it (their intervals together,
+# The benchmark's table judges a row against both probes beside it (their keys off together,
 # their drift each repeat), judges probe B as the program against probe A, the planted delay
-# against both probes, and leaves a row of too few intervals unjudged.
+# against both probes, weighs the counts by the spread the two probes show over the run, and
+# leaves a row of too few intervals unjudged.
 set -uo pipefail
 table=$(cd "$(dirname "$0")/../../bench/lib" && pwd)/results_table.py
 results=$(mktemp)
@@ -68,5 +69,18 @@ planted='A probe holding a share of its keys back on purpose, every 50 ms, besid
 expect "$planted" 'beyond 2 ms 24 of 2997 keys against 9 of 5994 the probes'"'"', **5.33×**'
 expect "$planted" '**not met** (beyond 2 ms) |'
 expect 'Keys every 500 ms, in the tray' '| too few intervals to judge |'
+# A run whose two probes split their counts far beyond chance (each had a bad lot in one
+# repeat): every count of the run weighs that much less, and the planted delay, three times the
+# probes' rate, is no longer shown above 1.2×.
+{
+  series pathAshown 50 30:0 5:0 5:0
+  series pathBshown 50 5:0 30:0 5:0
+  series pathshown 50 30:0 5:0 5:0 5:0 30:0 5:0
+  series plantedshown 50 40:0 40:0 40:0
+} >"$results"
+out=$(python3 "$table" "$results")
+expect "$planted" 'beyond 2 ms 120 of 2997 keys against 80 of 5994 the probes'"'"', **3.00×**'
+expect "$planted" "weighed by the run's chance spread, 17.86×"
+expect "$planted" '| met: **the judge did not see the planted delay** |'
 ((failures == 0)) && echo "each row is judged against what ran beside it"
 exit $((failures > 0))
