@@ -63,16 +63,18 @@ Options ParseOptions(int count, char** arguments) {
 // row, and the tails rest on three times the intervals. Keys are those of each repeat: three
 // thousand intervals give a p99 that is not the few worst; at the longer waits fewer keep a row
 // within a minute. At 1 ms keys cost little time, and a repeat of five seconds outlasts the
-// turns of a few seconds in which one process is served worse than another.
+// turns of a few seconds in which one process is served worse than another. At 50 ms, where the
+// planted delay runs too, as many as at 10 ms: 2 % of 1200 keys held back is 24 keys, which
+// beside probes with 1.6 % of their own keys off a 99 % test of 1.2× sees only now and then.
 constexpr int kRepeats = 3;
 struct TimingCase {
   int wait_ms;
   int keys;
 };
-constexpr TimingCase kTimingCases[] = {{1, 5000}, {2, 1000}, {5, 1000}, {10, 1000},
-                                       {16, 700}, {50, 400}, {500, 40}};
-// As many keys as the row at 50 ms without the busy loops: with fewer, its count of keys off
-// their moment is too small to judge.
+constexpr TimingCase kTimingCases[] = {{1, 5000}, {2, 1000},  {5, 1000}, {10, 1000},
+                                       {16, 700}, {50, 1000}, {500, 40}};
+// Enough for the judge's 1000 intervals: with every core busy many more keys are off their
+// moment than on a quiet machine, so the counts are large enough at fewer keys.
 constexpr TimingCase kBusyCase = {50, 400};
 // The waits where the lookup of the game window weighs most on the wait (1) and where the
 // window timer's tick would be (10).
