@@ -61,6 +61,13 @@ TEST(SeriesStatsTest, TheTailsAreTakenOverTheIntervalsOfEveryRepeat) {
   EXPECT_GT(bench::StatsOf({late}).p999_ms, 10);
 }
 
+// A key that comes early is as far off its moment as one that comes late.
+TEST(SeriesStatsTest, AnEarlyKeyWeighsInTheTailsAsALateOne) {
+  bench::TimingSeries early = Steady(0, 10, 100);
+  for (std::size_t i = 50; i < early.stamps_ms.size(); ++i) early.stamps_ms[i] -= 6;
+  EXPECT_GT(bench::StatsOf({early}).p999_ms, 5);
+}
+
 // A key off its moment is counted once per bound, whatever the keys after it do to make up for
 // it. Each case moves keys of a steady series 10 ms apart by the given ms, from the given key on
 // (`to_end`) or that key alone.
@@ -100,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeysOffCase{"within the timer's rounding", {{50, 1.9}}, 0, 0},
         // The schedule starts again from the late key: one interval off, one key.
         KeysOffCase{"late, the rest from it", {{50, 6, true}}, 1, 1},
+        // Each key starts the schedule again: late, then early against the late one.
+        KeysOffCase{"late then early each a new schedule", {{50, 6, true}, {70, -6, true}}, 2, 2},
         // A stall of 40 ms: two keys stand late, 40 and 20 ms, and the third is on time.
         KeysOffCase{"a stall made up over two keys", {{50, 40}, {51, 20}}, 2, 2},
         // Every other key late: each is off, each next one back on its moment.
