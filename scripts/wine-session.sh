@@ -99,23 +99,23 @@ wine_prefix_untouched() {
   # On a machine busy with other prefixes, wineboot now and then stops early and leaves a
   # registry a fraction of a whole one, where the same step run again makes it whole. The
   # failed try's last words go to the log.
-  local try log
+  local try log booted=0
   log=$(mktemp /tmp/wineboot.XXXXXX)
   for try in 1 2; do
     # Never reused: what an earlier run left in it would no longer be a new prefix.
     rm -rf "$dir"
     mkdir -p "$dir"
     WINEPREFIX=$(cd "$dir" && pwd)
-    wineboot -i >"$log" 2>&1 && break
+    if wineboot -i >"$log" 2>&1; then
+      booted=1
+      break
+    fi
     echo "wine_prefix_untouched: wineboot failed (try $try of 2): $(tail -n 3 "$log")" >&2
     wineserver -k 2>/dev/null
     wineserver -w 2>/dev/null
-    ((try < 2)) || {
-      rm -f "$log"
-      return 1
-    }
   done
   rm -f "$log"
+  ((booted)) || return 1
   if ((dpi != 96)); then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
       >/dev/null 2>&1 || return 1

@@ -10,6 +10,7 @@ own_ns.PHASE, ticks_ms.PHASE, us.PHASE, wakeups.PHASE, tries.PHASE), for each me
 is missing shows as not measured; the script itself never fails on a run's results.
 """
 
+import functools
 import os
 import sys
 
@@ -89,19 +90,18 @@ class Table:
     def miss(self, text):
         self.missed.append(text)
 
+    @functools.cached_property
     def chance_spread(self):
         """The run's chance spread (judge.chance_spread) between probe A and probe B, over every
         row and bound that has both, each repeat's counts known."""
-        if not hasattr(self, "_spread"):
-            twins = []
-            for prefix, wait, name, _, _, _ in twin_row_cells():
-                a, b = (series(self, f"{prefix}path{x}{name}", wait) for x in "AB")
-                for bound in BOUNDS_MS if a and b else ():
-                    pair = (a[f"repeats_{bound}ms"], b[f"repeats_{bound}ms"])
-                    if all(k is not None for counts in pair for k in counts):
-                        twins.append(pair)
-            self._spread = judge.chance_spread(twins)
-        return self._spread
+        twins = []
+        for prefix, wait, name, _, _, _ in twin_row_cells():
+            a, b = (series(self, f"{prefix}path{x}{name}", wait) for x in "AB")
+            for bound in BOUNDS_MS if a and b else ():
+                pair = (a[f"repeats_{bound}ms"], b[f"repeats_{bound}ms"])
+                if all(k is not None for counts in pair for k in counts):
+                    twins.append(pair)
+        return judge.chance_spread(twins)
 
     def write(self, out):
         if self.headline:
@@ -258,7 +258,7 @@ def judged(table, keys, reference, with_drift=True):
         return None
     if with_drift and any(d is None for s in (keys, reference) for d in s["drifts"]):
         return None
-    return Judgement(keys, reference, with_drift, table.chance_spread())
+    return Judgement(keys, reference, with_drift, table.chance_spread)
 
 
 def goal_text(whose, with_drift=True):
@@ -461,7 +461,7 @@ def judge_tried_section(table):
         parts.append(f"probe B against probe A met in {sum(1 for j in judgeable if j.ok)} of "
                      f"{len(judgeable)} rows (and {len(twins) - len(judgeable)} with {TOO_FEW}); "
                      "every count weighed by the spread of their splits over the run, "
-                     f"{table.chance_spread():.2f}×")
+                     f"{table.chance_spread:.2f}×")
     if planted:
         judgeable = [j for j in planted if not j.too_few]
         text = (f"the planted delay not met in {sum(1 for j in judgeable if j.ok is False)} of "
